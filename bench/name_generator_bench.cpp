@@ -1,0 +1,74 @@
+#include "names/display_vocabulary.h"
+#include "names/name_generator.h"
+#include "platform/random_source.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace names;
+using platform::RandomSource;
+
+namespace {
+
+// Three-syllable women's names into a fresh string each time, as the window makes them.
+void Generator(benchmark::State& state)
+{
+    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    RandomSource rng(1);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto list = makeNameList(shape, NameKind::Woman, rng);
+        bytes += list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Generator)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
+
+// The same into one reused buffer, as the command-line tool streams them.
+void GeneratorReusedBuffer(benchmark::State& state)
+{
+    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    RandomSource rng(1);
+    std::string list;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        makeNameList(list, shape, vocabularyFor(NameKind::Woman), LineEnd::CrLf, rng);
+        bytes += list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(GeneratorReusedBuffer)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
+
+// Display form (UTF-8) straight from the converted tables.
+void GeneratorDisplayForm(benchmark::State& state)
+{
+    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    const DisplayVocabulary display(NameKind::Woman);
+    RandomSource rng(1);
+    std::string list;
+    for (auto _ : state) {
+        makeNameList(list, shape, display.vocabulary(), LineEnd::CrLf, rng);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(GeneratorDisplayForm)->Arg(10'000)->Arg(1'000'000);
+
+// One random draw of a table index.
+void Draw(benchmark::State& state)
+{
+    RandomSource rng(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawIndex(rng.nextFloat(), 150));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Draw);
+
+} // namespace
+
+BENCHMARK_MAIN();

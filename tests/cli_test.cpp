@@ -1,0 +1,162 @@
+#include "names/display_form.h"
+#include "names/syllable_tables.h"
+#include "phonetic_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing_support::lines;
+using testing_support::splitsInto;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the command-line tool with stdout and stderr sent to temporary files.
+Run runCli(const std::vector<std::string>& args)
+{
+    char outPath[] = "/tmp/cli-test-out-XXXXXX";
+    char errPath[] = "/tmp/cli-test-err-XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    std::vector<char*> argv{const_cast<char*>(CLI_EXECUTABLE)};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    Run run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, CLI_EXECUTABLE, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    run.out = slurp(outPath);
+    run.err = slurp(errPath);
+    unlink(outPath);
+    unlink(errPath);
+    return run;
+}
+
+} // namespace
+
+TEST(Cli, DefaultsAreTwentyThreeSyllableWomensNamesInUtf8)
+{
+    const auto run = runCli({});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto names = lines(run.out, "\n");
+    ASSERT_EQ(names.size(), 20u);
+    for (const auto& name : names) {
+        const auto phonetic = names::fromDisplay(name);
+        ASSERT_TRUE(phonetic.has_value()) << name;
+        EXPECT_TRUE(splitsInto(*phonetic, 2, names::WomanSyllables, names::WomanEndings)) << name;
+    }
+}
+
+TEST(Cli, ASeedRepeatsTheListAndLegacyGivesTheSameNamesAsCodes)
+{
+    const auto first = runCli({"--seed", "99", "-m", "-c", "500", "-s", "4"});
+    const auto again = runCli({"--seed=99", "--man", "--count=500", "--syllables=4"});
+    const auto other = runCli({"--seed", "100", "-m", "-c", "500", "-s", "4"});
+    const auto legacy = runCli({"--seed", "99", "-m", "-c", "500", "-s", "4", "--legacy", "--crlf"});
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+    ASSERT_EQ(legacy.status, 0);
+    ASSERT_TRUE(legacy.out.ends_with("\r\n"));
+    const auto codes = lines(legacy.out, "\r\n");
+    ASSERT_EQ(codes.size(), 500u);
+    std::string display;
+    for (const auto& name : codes) {
+        EXPECT_TRUE(splitsInto(name, 3, names::ManSyllables, names::ManEndings));
+        display += names::toDisplay(name) + "\n";
+    }
+    EXPECT_EQ(display, first.out);
+}
+
+TEST(Cli, LargeCountsStreamEveryLine)
+{
+    // More than one output block, single man's endings as raw codes.
+    const auto run = runCli({"-c", "670000", "-s", "1", "-m", "--legacy", "--seed", "1"});
+    ASSERT_EQ(run.status, 0);
+    const auto names = lines(run.out, "\n");
+    ASSERT_EQ(names.size(), 670'000u);
+    const auto endings = testing_support::distinctEntries(names::ManEndings);
+    std::map<std::string, int> seen;
+    for (const auto& name : names)
+        ++seen[name];
+    for (const auto& [name, times] : seen)
+        EXPECT_TRUE(endings.contains(name)) << names::toDisplay(name);
+    // t{C4}n is 7 of 67 entries: 70,000 expected, well within 1,000 of it.
+    EXPECT_NEAR(seen[testing_support::phonetic("t{C4}n")], 70'000, 1'000);
+}
+
+TEST(Cli, ZeroNamesWriteNothing)
+{
+    const auto run = runCli({"-c", "0"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(Cli, BadArgumentsGetOneLineOnStderrAndStatusTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"-c", "-1"},      {"-c", "1e3"},     {"-c", "2.5"},     {"-c", "1000000001"}, {"-c", ""},
+        {"-c", " 5"},      {"-c"},            {"-s", "0"},       {"-s", "21"},         {"-s", "+3"},
+        {"--seed", "x"},   {"--seed", "18446744073709551616"},  {"-m", "-w"},          {"--legacy=yes"},
+        {"--bogus"},       {"names"},         {"--count=abc"},
+    };
+    for (const auto& args : cases) {
+        const auto run = runCli(args);
+        std::string shown;
+        for (const auto& a : args)
+            shown += "'" + a + "' ";
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_TRUE(run.err.starts_with("ondrel-names-cli: ")) << shown << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+    }
+}
+
+TEST(Cli, HelpAndVersion)
+{
+    const auto help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--syllables"), std::string::npos);
+    const auto version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "ondrel-names-cli 1.0.3\n");
+}

@@ -1,0 +1,19 @@
+#include "platform/app_info.h"
+
+#include "platform/version.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+
+QString applicationTitle() { return QStringLiteral("OndrelNames"); }
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision);
+}
+
+QString programFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+
+} // namespace platform

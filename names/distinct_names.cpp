@@ -4,9 +4,9 @@
 #include "names/name_statistics.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace names {
@@ -145,28 +145,39 @@ std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syll
         sequences *= static_cast<std::uint32_t>(syllables.size());
     if (sequences > WideUnsigned(maxSequences))
         return std::nullopt;
+    if (sequences.isZero())
+        return std::vector<WeightedName>{};
 
-    std::unordered_map<PhoneticText, std::uint64_t> weights;
-    std::string name;
-    const std::function<void(std::uint32_t, std::uint64_t)> extend = [&](std::uint32_t placed, std::uint64_t weight) {
+    // Every sequence of different entries into fixed-size records, then
+    // sorted so that the sequences spelling one name lie side by side.
+    const std::size_t stride = (leading + 1) * Syllable::capacity;
+    const auto total = static_cast<std::size_t>(sequences.saturated64());
+    std::vector<char> texts(total * stride, '\0');
+    std::vector<std::uint8_t> lengths(total, 0);
+    std::vector<std::uint64_t> weights(total, 1);
+    std::size_t run = total; // records that share the entry being placed
+    for (std::uint32_t placed = 0; placed <= leading; ++placed) {
         const auto& table = placed < leading ? syllables : endings;
-        for (const auto& entry : table) {
-            const auto length = name.size();
-            name += entry.text;
-            if (placed < leading)
-                extend(placed + 1, weight * entry.times);
-            else
-                weights[name] += weight * entry.times;
-            name.resize(length);
+        run /= table.size();
+        for (std::size_t r = 0; r < total; ++r) {
+            const auto& entry = table[(r / run) % table.size()];
+            std::copy(entry.text.begin(), entry.text.end(), texts.begin() + static_cast<std::ptrdiff_t>(r * stride + lengths[r]));
+            lengths[r] = static_cast<std::uint8_t>(lengths[r] + entry.text.size());
+            weights[r] *= entry.times;
         }
-    };
-    extend(0, 1);
+    }
+    const auto text = [&](std::size_t r) { return std::string_view(texts.data() + r * stride, lengths[r]); };
+    std::vector<std::uint32_t> order(total);
+    for (std::size_t r = 0; r < total; ++r)
+        order[r] = static_cast<std::uint32_t>(r);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return text(a) < text(b); });
 
     std::vector<WeightedName> list;
-    list.reserve(weights.size());
-    for (auto& [text, draws] : weights)
-        list.push_back({text, draws});
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
+    for (const auto r : order) {
+        if (list.empty() || list.back().text != text(r))
+            list.push_back({PhoneticText(text(r)), 0});
+        list.back().draws += weights[r];
+    }
     return list;
 }
 

@@ -33,6 +33,10 @@ Figure between(double low, double high)
     return {(low + high) / 2, (high - low) / 2, false};
 }
 
+// With no more names in the list than there are, all may differ: a repeat is
+// never certain, even where the chance rounds to 1.
+double belowCertainty(double chance) { return std::min(chance, std::nextafter(1.0, 0.0)); }
+
 } // namespace
 
 double NameStatistics::twoAlike() const { return ratio(pairsAlike, draws * draws); }
@@ -77,7 +81,7 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
         for (const double p : stats.probabilities)
             for (std::uint64_t j = n; j >= 1; --j)
                 q[j] += static_cast<double>(j) * p * q[j - 1];
-        return {1 - std::min(q[n], 1.0), 0, true};
+        return {belowCertainty(1 - std::min(q[n], 1.0)), 0, true};
     }
 
     // Rigorous bounds on the chance, around its Poisson estimate.
@@ -97,7 +101,9 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
     const double poisson = -std::expm1(-lambda);
     low = std::max(low, poisson - poissonError);
     high = std::min(high, poisson + poissonError);
-    return between(low, std::min(high, 1.0));
+    Figure chance = between(low, std::min(high, 1.0));
+    chance.value = belowCertainty(chance.value);
+    return chance;
 }
 
 Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)

@@ -86,6 +86,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             error = setKind(names::NameKind::Woman);
         } else if (arg == "--legacy") {
             error = flag(options.legacy);
+        } else if (arg == "--stats") {
+            error = flag(options.stats);
+        } else if (arg == "--unique") {
+            error = flag(options.unique);
+        } else if (arg == "-v" || arg == "--verbose") {
+            error = flag(options.verbose);
         } else if (arg == "--crlf") {
             error = flag(options.crlf);
         } else if (arg == "-h" || arg == "--help") {
@@ -116,6 +122,12 @@ std::string usageText(std::string_view program)
            "      --legacy        write the 8-bit codes of the old phonetic font\n"
            "                      instead of Unicode (UTF-8)\n"
            "      --crlf          end lines with CR LF instead of LF\n"
+           "      --unique        no name twice: exactly N different names (at most\n"
+           "                      1000000, and no more than there are)\n"
+           "      --stats         print no names but how many different names there\n"
+           "                      are, how likely two are alike and how likely a list\n"
+           "                      of N names repeats one\n"
+           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n"
            "\n"

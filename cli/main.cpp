@@ -11,6 +11,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +23,8 @@ int usageError(const std::string& message)
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(const std::vector<std::string_view>& args)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto parsed = cli::parseArguments(args);
     if (const auto* error = std::get_if<cli::UsageError>(&parsed))
         return usageError(error->message);
@@ -53,11 +51,11 @@ int main(int argc, char** argv)
     if (options.unique) {
         const auto different = names::countDistinctNames(tables, leading);
         if (names::WideUnsigned(options.count) > different)
-            return usageError("only " + different.toString() + " different " + cli::describeNames(options) +
-                              " exist, not " + std::to_string(options.count));
+            return usageError("only " + different.toString() + " different " + cli::describeNames(options)
+                              + " exist, not " + std::to_string(options.count));
         if (options.count > cli::maxUniqueCount)
-            return usageError("--unique makes at most " + std::to_string(cli::maxUniqueCount) +
-                              " names at a time (it keeps each one in memory)");
+            return usageError("--unique makes at most " + std::to_string(cli::maxUniqueCount)
+                              + " names at a time (it keeps each one in memory)");
     }
 
     const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();
@@ -65,11 +63,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ondrel-names-cli: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", seed,
                      seed);
     platform::RandomSource rng(seed);
-    const bool written = options.unique ? cli::streamUniqueNames(stdout, options, rng)
-                                        : cli::streamNames(stdout, options, rng);
+    const bool written
+        = options.unique ? cli::streamUniqueNames(stdout, options, rng) : cli::streamNames(stdout, options, rng);
     if (!written || std::fflush(stdout) != 0) {
         std::perror("ondrel-names-cli: cannot write the names");
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run({argv + 1, argv + argc});
+    } catch (const std::exception& e) {
+        // Out of memory or a figure too large to hold: say so rather than abort.
+        std::fprintf(stderr, "ondrel-names-cli: %s\n", e.what());
+        return 1;
+    }
 }

@@ -54,8 +54,8 @@ std::string note(const names::Figure& figure, bool asPercent)
 
 std::string describeNames(const Options& options)
 {
-    return std::string(options.kind == names::NameKind::Man ? "man's" : "woman's") + " names of " +
-           std::to_string(options.syllables) + (options.syllables == 1 ? " syllable" : " syllables");
+    return std::string(options.kind == names::NameKind::Man ? "man's" : "woman's") + " names of "
+        + std::to_string(options.syllables) + (options.syllables == 1 ? " syllable" : " syllables");
 }
 
 std::string statsTable(const Options& options, const names::NameStatistics& stats)

@@ -11,7 +11,7 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t blockBytes = 64 * 1024;
+constexpr std::size_t blockBytes = std::size_t{64} * 1024;
 // Listing the remaining names is worth it for names of up to three syllables.
 constexpr std::uint64_t maxListedSequences = 2'000'000;
 
@@ -68,7 +68,7 @@ std::uint64_t uniformBelow(std::uint64_t bound, platform::RandomSource& rng)
 
 class UniqueWriter {
 public:
-    UniqueWriter(std::FILE* out, const Options& options) : out_(out), options_(options) {}
+    UniqueWriter(std::FILE* out, const Options& options) : out_(out), options_(options) { }
 
     bool write(platform::RandomSource& rng)
     {

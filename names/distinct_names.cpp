@@ -70,10 +70,11 @@ struct VectorHash {
 class DistinctCounter {
 public:
     DistinctCounter(const Vocabulary<Syllable>& tables, std::uint32_t leading)
-        : syllables_(tables.syllables), endings_(tables.endings), leading_(leading),
+        : syllables_(tables.syllables),
+          endings_(tables.endings),
+          leading_(leading),
           stride_(static_cast<std::uint32_t>(std::max(syllables_.size(), endings_.size())))
-    {
-    }
+    { }
 
     WideUnsigned count() { return countFrom({0}); }
 
@@ -132,8 +133,8 @@ WideUnsigned countDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_
     return DistinctCounter(tables, leading).count();
 }
 
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables,
-                                                           std::uint32_t leading, std::uint64_t maxSequences)
+std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
+                                                           std::uint64_t maxSequences)
 {
     const auto syllables = tallyEntries(tables.syllables);
     const auto endings = tallyEntries(tables.endings);
@@ -161,7 +162,8 @@ std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syll
         run /= table.size();
         for (std::size_t r = 0; r < total; ++r) {
             const auto& entry = table[(r / run) % table.size()];
-            std::copy(entry.text.begin(), entry.text.end(), texts.begin() + static_cast<std::ptrdiff_t>(r * stride + lengths[r]));
+            std::copy(entry.text.begin(), entry.text.end(),
+                      texts.begin() + static_cast<std::ptrdiff_t>(r * stride + lengths[r]));
             lengths[r] = static_cast<std::uint8_t>(lengths[r] + entry.text.size());
             weights[r] *= entry.times;
         }

@@ -13,15 +13,21 @@ namespace names {
 
 // Any source of independent floats uniformly distributed in [0, 1).
 template <class R>
-concept UniformFloatSource = std::copyable<R> && requires(R r) {
-    { r.nextFloat() } -> std::same_as<float>;
+concept UniformFloatSource = std::copyable<R> && requires(R r)
+{
+    {
+        r.nextFloat()
+        } -> std::same_as<float>;
 };
 
 // A source whose floats are k / 2^24 for a uniform 24-bit k, and which can hand
 // out k itself.
 template <class R>
-concept TwentyFourBitSource = UniformFloatSource<R> && requires(R r) {
-    { r.next24() } -> std::same_as<std::uint32_t>;
+concept TwentyFourBitSource = UniformFloatSource<R> && requires(R r)
+{
+    {
+        r.next24()
+        } -> std::same_as<std::uint32_t>;
 };
 
 // Index from 1 to length for a random value 0 <= r < 1: floor(r * length + 1),

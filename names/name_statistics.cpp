@@ -63,7 +63,7 @@ NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t 
 
 Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
 {
-    const double different = static_cast<double>(stats.distinctNames.toLongDouble());
+    const auto different = static_cast<double>(stats.distinctNames.toLongDouble());
     if (n < 2)
         return {0, 0, true};
     if (static_cast<long double>(n) > stats.distinctNames.toLongDouble())
@@ -72,7 +72,7 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
     if (n == 2)
         return {p2, 0, true};
 
-    const double count = static_cast<double>(n);
+    const auto count = static_cast<double>(n);
     if (!stats.probabilities.empty() && different * count <= maxExactRepeatSteps) {
         // P(all different) = n! e_n(p), with the elementary symmetric sums
         // scaled as q_j = j! e_j: all terms positive, so nothing cancels.
@@ -113,7 +113,7 @@ Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)
     const double p2 = stats.twoAlike();
     if (n == 2)
         return {p2, 0, true};
-    const double count = static_cast<double>(n);
+    const auto count = static_cast<double>(n);
     if (!stats.probabilities.empty()) {
         // n - E[different names] = sum over names of (1 - p)^n - 1 + n p.
         double sum = 0;
@@ -123,7 +123,7 @@ Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)
     }
     // Bonferroni for each name: C(n,2)p^2 - C(n,3)p^3 <= (1-p)^n - 1 + np <= C(n,2)p^2.
     const double lambda = choose(count, 2) * p2;
-    const double different = static_cast<double>(stats.distinctNames.toLongDouble());
+    const auto different = static_cast<double>(stats.distinctNames.toLongDouble());
     const double low = std::max({0.0, lambda - choose(count, 3) * stats.threeAlike(), count - different});
     return between(low, std::min(lambda, count - 1));
 }

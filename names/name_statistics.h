@@ -34,8 +34,8 @@ struct WeightedName {
 };
 // Every different name with its weight, sorted by text; nullopt when listing
 // them would take more than maxSequences syllable sequences.
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables,
-                                                           std::uint32_t leading, std::uint64_t maxSequences);
+std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
+                                                           std::uint64_t maxSequences);
 
 // A figure, either exact (error 0; only rounded for display) or an estimate
 // whose true value lies within value +- error.

@@ -21,7 +21,9 @@ namespace {
 class AlikeCounter {
 public:
     AlikeCounter(const Vocabulary<Syllable>& tables, std::uint32_t leading, unsigned copies)
-        : syllables_(tallyEntries(tables.syllables)), endings_(tallyEntries(tables.endings)), leading_(leading),
+        : syllables_(tallyEntries(tables.syllables)),
+          endings_(tallyEntries(tables.endings)),
+          leading_(leading),
           copies_(copies)
     {
         if (copies < 2 || copies > maxCopies)
@@ -111,8 +113,8 @@ private:
 
 WideUnsigned drawCount(const Vocabulary<Syllable>& tables, std::uint32_t leading)
 {
-    return WideUnsigned::power(static_cast<std::uint32_t>(tables.syllables.size()), leading) *
-           static_cast<std::uint32_t>(tables.endings.size());
+    return WideUnsigned::power(static_cast<std::uint32_t>(tables.syllables.size()), leading)
+        * static_cast<std::uint32_t>(tables.endings.size());
 }
 
 WideUnsigned namesAlikeNumerator(const Vocabulary<Syllable>& tables, std::uint32_t leading, unsigned copies)

@@ -18,8 +18,7 @@ public:
     constexpr WideUnsigned() = default;
     constexpr WideUnsigned(std::uint64_t value) // NOLINT: implicit, like a built-in integer
         : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)}
-    {
-    }
+    { }
 
     WideUnsigned& operator+=(const WideUnsigned& other);
     WideUnsigned& operator*=(std::uint32_t factor);

@@ -134,11 +134,11 @@ TEST(Cli, ZeroNamesWriteNothing)
 TEST(Cli, BadArgumentsGetOneLineOnStderrAndStatusTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"-c", "-1"},      {"-c", "1e3"},     {"-c", "2.5"},     {"-c", "1000000001"}, {"-c", ""},
-        {"-c", " 5"},      {"-c"},            {"-s", "0"},       {"-s", "21"},         {"-s", "+3"},
-        {"--seed", "x"},   {"--seed", "18446744073709551616"},  {"-m", "-w"},          {"--legacy=yes"},
-        {"--bogus"},       {"names"},         {"--count=abc"},  {"--stats=yes"},       {"--unique=1"},
-        {"--verbose=on"},
+        {"-c", "-1"},    {"-c", "1e3"},    {"-c", "2.5"},   {"-c", "1000000001"},
+        {"-c", ""},      {"-c", " 5"},     {"-c"},          {"-s", "0"},
+        {"-s", "21"},    {"-s", "+3"},     {"--seed", "x"}, {"--seed", "18446744073709551616"},
+        {"-m", "-w"},    {"--legacy=yes"}, {"--bogus"},     {"names"},
+        {"--count=abc"}, {"--stats=yes"},  {"--unique=1"},  {"--verbose=on"},
     };
     for (const auto& args : cases) {
         const auto run = runCli(args);
@@ -191,7 +191,8 @@ TEST(Cli, UniqueListsHoldEveryNameOnce)
     const auto all = runCli({"--unique", "-m", "-s", "1", "-c", "43", "--legacy"});
     ASSERT_EQ(all.status, 0) << all.err;
     const auto endings = lines(all.out, "\n");
-    EXPECT_EQ(std::set<std::string>(endings.begin(), endings.end()), testing_support::distinctEntries(names::ManEndings));
+    EXPECT_EQ(std::set<std::string>(endings.begin(), endings.end()),
+              testing_support::distinctEntries(names::ManEndings));
     EXPECT_EQ(endings.size(), 43u);
 
     const auto pairs = runCli({"--unique", "-w", "-s", "2", "-c", "2759", "--crlf", "--seed", "5"});

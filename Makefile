@@ -33,7 +33,8 @@ lint: build
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	for t in numeric_text display_form cli_arguments; do \

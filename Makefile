@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean lint fuzz
+.PHONY: run test build deps bench clean lint fuzz package
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
@@ -22,6 +22,11 @@ deps:
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
+
+# The Debian package, from the optimised build: build/release/ondrel-names_*.deb
+package:
+	$(MAKE) build PRESET=release
+	cmake --build --preset release --target package
 
 clean:
 	rm -rf build

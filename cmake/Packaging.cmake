@@ -22,7 +22,7 @@ if(ONDREL_BUILD_GUI)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS fontconfig)
     string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION
            "This package holds the desktop program ondrel-names with its phonetic\n"
-           "font \"Ressa Phonetic\", and the command-line tool ondrel-names-cli.")
+           "font Ressa Phonetic, and the command-line tool ondrel-names-cli.")
 else()
     string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION
            "This package holds the command-line tool ondrel-names-cli.")

@@ -1,0 +1,6 @@
+#include <QTest>
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+};
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

@@ -184,8 +184,12 @@ void Form1::makeNames()
 
 void Form1::printWindow()
 {
-    // Hiding a button that has the focus moves the focus on; it comes back afterwards.
+    // Hiding a button that has the focus would move the focus on, and the
+    // field it lands on would print selected: the button gives the focus up
+    // for the print and takes it back afterwards.
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused == cmdMakeNames || focused == Command1)
+        focused->clearFocus();
     cmdMakeNames->hide();
     Command1->hide();
     const platform::PrintResult result = platform::printWidget(*centralWidget(), printTarget_);

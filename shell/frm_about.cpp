@@ -79,7 +79,7 @@ frmAbout::frmAbout(QWidget* parent)
     // Not centred: the client area's top-left corner sits at a fixed place on the screen.
     const QRect client = shell::twipsRect(*this, 2340, 1935, 5730, 5550);
     setFixedSize(client.size());
-    move(screen()->geometry().topLeft() + client.topLeft());
+    setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
     load();
     cmdOK->setFocus();
 }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using testing_support::splitsInto;
@@ -61,6 +62,20 @@ bool allNamesOf(const QStringList& lines, unsigned leading, names::NameKind kind
         }
     }
     return true;
+}
+
+// How far the pixels of `area` stray from its top-left pixel, at most.
+int spread(const QImage& image, const QRect& area)
+{
+    const QColor corner = image.pixelColor(area.topLeft());
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max({most, qAbs(c.red() - corner.red()), qAbs(c.green() - corner.green()),
+                             qAbs(c.blue() - corner.blue())});
+        }
+    return most;
 }
 
 // Accepts the next message box the window opens and returns its text.
@@ -258,31 +273,49 @@ private slots:
     void printsWithoutTheButtons()
     {
         control<QPushButton>(*form_, "cmdMakeNames")->click();
-        const QStringList names = listLines(*form_);
         const QString pdf = QDir::current().filePath(QStringLiteral("page.pdf"));
+        QFile::remove(pdf);
+        const QImage onScreen = form_->centralWidget()->grab().toImage();
 
         MessageBoxWatcher watcher;
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(watcher.text().isEmpty(), qPrintable(watcher.text()));
-        QVERIFY(QFile::exists(pdf));
         QVERIFY(control<QPushButton>(*form_, "cmdMakeNames")->isVisible());
         QVERIFY(control<QPushButton>(*form_, "Command1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*form_, "cmdMakeNames"));
 
-        QProcess toText;
-        toText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY2(toText.waitForFinished(), "pdftotext (poppler-utils) is missing");
-        const QString page = QString::fromUtf8(toText.readAllStandardOutput());
-        QVERIFY2(page.contains(QStringLiteral("Number of syllables")), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("Woman's name")));
-        QVERIFY(!page.contains(QStringLiteral("Make Names")));
-        QVERIFY(!page.contains(QStringLiteral("Information")));
-        QVERIFY2(page.contains(names.first().normalized(QString::NormalizationForm_KD)), qPrintable(page));
-
-        // The page as an image to look at, kept beside the test with the PDF file.
+        // The page as an image at the screen's resolution, kept beside the PDF file to look at.
         const QString image = QDir::current().filePath(QStringLiteral("printed-page"));
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-singlefile"), pdf, image});
+        const int dpi = form_->logicalDpiX();
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-singlefile",
+                                                               pdf, image}),
+                 0);
+        const QImage page(image + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+
+        // The window's image is the one thing on the white page: find it.
+        QRect printed;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != Qt::white)
+                    printed |= QRect(x, y, 1, 1);
+        QVERIFY2(qAbs(printed.width() - onScreen.width()) <= 2 && qAbs(printed.height() - onScreen.height()) <= 2,
+                 qPrintable(QStringLiteral("printed %1 x %2, on screen %3 x %4")
+                                .arg(printed.width()).arg(printed.height())
+                                .arg(onScreen.width()).arg(onScreen.height())));
+        const QImage window = page.copy(QRect(printed.topLeft(), onScreen.size()));
+
+        // Where the buttons were, the page shows the window's background only;
+        // the fields, their labels and the list are there.
+        for (const char* button : {"cmdMakeNames", "Command1"}) {
+            const QRect area = control<QPushButton>(*form_, button)->geometry();
+            QVERIFY2(spread(window, area) < 16, button);
+            QVERIFY(spread(onScreen, area) > 64);
+        }
+        for (const char* shown : {"txtSylN", "lblSyl", "txtNum", "Option1(1)", "txtNameList"}) {
+            const QRect area = control<QWidget>(*form_, shown)->geometry();
+            QVERIFY2(spread(window, area) > 64, shown);
+        }
     }
 
     void printFailureIsReported()

@@ -28,7 +28,7 @@ const QString kDefaultNames = QStringLiteral("20");
 const QString kDefaultSyllables = QStringLiteral("3");
 
 // Lists longer than this take long enough to fill that the wait cursor shows.
-constexpr std::uint64_t kQuickListNames = 5'000;
+constexpr std::uint64_t kQuickListNames = 20'000;
 
 // Shows the wait cursor while it lives.
 class WaitCursor {

@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 #include "shell/frm_about.h"
 #include "shell/twips.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,16 +18,9 @@
 
 #include <memory>
 
-namespace {
+using testing_support::control;
 
-template <class T>
-T* control(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+namespace {
 
 QList<frmAbout*> aboutWindows()
 {

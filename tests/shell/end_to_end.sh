@@ -33,6 +33,7 @@ wait_for_window() {
 
 # Xvfb picks a free display itself and writes its number on fd 3, so that
 # several runs can share a machine.
+rm -f "$out/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$out/display" 2>"$out/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do

@@ -3,6 +3,7 @@
 #include "names/syllable_tables.h"
 #include "shell/form1.h"
 #include "shell/twips.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -23,18 +24,10 @@
 #include <algorithm>
 #include <memory>
 
+using testing_support::control;
 using testing_support::splitsInto;
 
 namespace {
-
-template <class T>
-T* control(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // The list as the user copies it: one name per line.
 QStringList listLines(const Form1& form)

@@ -19,13 +19,14 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace {
 
-const QString kDefaultNames = QStringLiteral("20");
-const QString kDefaultSyllables = QStringLiteral("3");
+constexpr QLatin1String kDefaultNames("20");
+constexpr QLatin1String kDefaultSyllables("3");
 
 // Lists longer than this take long enough to fill that the wait cursor shows.
 constexpr std::uint64_t kQuickListNames = 20'000;
@@ -150,7 +151,7 @@ void Form1::placeOnScreen()
     setGeometry(frame);
 }
 
-double Form1::numberOrDefault(QLineEdit* field, const QString& fallback)
+double Form1::numberOrDefault(QLineEdit* field, QLatin1String fallback)
 {
     if (!platform::readNumber(field->text()))
         field->setText(fallback);
@@ -203,11 +204,9 @@ void Form1::printWindow()
 
 void Form1::showAbout()
 {
-    if (!about_) {
+    // Loaded afresh when none is open; brought to the front when one is.
+    if (!about_)
         about_ = new frmAbout;
-        about_->show();
-        return;
-    }
     about_->show();
     about_->raise();
     about_->activateWindow();

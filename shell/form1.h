@@ -37,7 +37,7 @@ private:
     void createMenu();
     void placeOnScreen();
     // The number in `field`, after putting `fallback` there when it holds none.
-    double numberOrDefault(QLineEdit* field, const QString& fallback);
+    double numberOrDefault(QLineEdit* field, QLatin1String fallback);
 
     QLabel* lblSyl;
     QLineEdit* txtSylN;

@@ -13,8 +13,21 @@ namespace names {
 
 // Any source of independent floats uniformly distributed in [0, 1).
 template <class R>
-concept UniformFloatSource = std::copyable<R> && requires(R r) {
-    { r.nextFloat() } -> std::same_as<float>;
+concept UniformFloatSource = std::copyable<R> && requires(R r)
+{
+    {
+        r.nextFloat()
+        } -> std::same_as<float>;
+};
+
+// A source whose floats are k / 2^24 for a uniform 24-bit k, and which can hand
+// out k itself.
+template <class R>
+concept TwentyFourBitSource = UniformFloatSource<R> && requires(R r)
+{
+    {
+        r.next24()
+        } -> std::same_as<std::uint32_t>;
 };
 
 // Index from 1 to length for a random value 0 <= r < 1: floor(r * length + 1),
@@ -22,6 +35,14 @@ concept UniformFloatSource = std::copyable<R> && requires(R r) {
 constexpr std::size_t drawIndex(float r, std::size_t length)
 {
     return static_cast<std::size_t>(static_cast<double>(r) * static_cast<double>(length) + 1.0);
+}
+
+// The same index for r = k / 2^24, in integers: r * length is exact in double
+// precision for such r, so both give the same index for every k (the tests
+// check all of them). It saves the float conversions in the generator's loop.
+constexpr std::size_t drawIndex24(std::uint32_t k, std::size_t length)
+{
+    return static_cast<std::size_t>((std::uint64_t{k} * length) >> 24) + 1;
 }
 
 // What one list is made of: how many names, each with how many syllables
@@ -74,7 +95,12 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
     // reference it was several times slower.
     Rng local = rng;
     const auto append = [&](std::span<const Entry> table) {
-        const Entry& s = table[drawIndex(local.nextFloat(), table.size()) - 1];
+        std::size_t index = 0;
+        if constexpr (TwentyFourBitSource<Rng>)
+            index = drawIndex24(local.next24(), table.size());
+        else
+            index = drawIndex(local.nextFloat(), table.size());
+        const Entry& s = table[index - 1];
         std::memcpy(out, s.bytes.data(), Entry::capacity);
         out += s.length;
     };
@@ -92,8 +118,8 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
 
 // Makes a whole list into `list`, replacing what it held (its capacity is reused).
 template <class Entry, UniformFloatSource Rng>
-void makeNameList(std::string& list, const NameShape& shape, const Vocabulary<Entry>& vocabulary,
-                  LineEnd lineEnd, Rng& rng)
+void makeNameList(std::string& list, const NameShape& shape, const Vocabulary<Entry>& vocabulary, LineEnd lineEnd,
+                  Rng& rng)
 {
     list.resize(writeBufferSize<Entry>(shape));
     char* const begin = list.data();

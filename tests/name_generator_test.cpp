@@ -29,11 +29,15 @@ TEST(DrawIndex, SpansOneToLengthAndNeverMore)
 TEST(DrawIndex, EveryIndexIsEquallyLikelyOverAllSourceValues)
 {
     // The source yields k / 2^24 for k in [0, 2^24): every index must get the
-    // same share of those values, give or take one.
+    // same share of those values, give or take one, and the integer form must
+    // agree with the floating-point one for every k.
     for (const std::size_t length : {144u, 150u, 67u}) {
         std::vector<std::uint32_t> hits(length + 1);
-        for (std::uint32_t k = 0; k < (1u << 24); ++k)
-            ++hits[drawIndex(static_cast<float>(k) * 0x1.0p-24f, length)];
+        for (std::uint32_t k = 0; k < (1u << 24); ++k) {
+            const auto index = drawIndex(static_cast<float>(k) * 0x1.0p-24f, length);
+            ASSERT_EQ(drawIndex24(k, length), index) << k;
+            ++hits[index];
+        }
         EXPECT_EQ(hits[0], 0u);
         const auto [low, high] = std::minmax_element(hits.begin() + 1, hits.end());
         EXPECT_LE(*high - *low, 1u) << length;
@@ -49,9 +53,9 @@ TEST(NameShape, FollowsTheLoopBoundsOfTheFields)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {20, 3, 20, 2}, {4, 2, 4, 1},   {1, 2.5, 1, 1},  {1, 1, 1, 0},     {1, 0, 1, 0},
-        {1, -1, 1, 0},  {0, 3, 0, 2},   {-5, 3, 0, 2},   {2.5, 3, 2, 2},   {0.99, 3, 0, 2},
-        {nan, nan, 0, 0}, {1e300, 1e300, UINT64_MAX, UINT32_MAX},
+        {20, 3, 20, 2}, {4, 2, 4, 1},    {1, 2.5, 1, 1},   {1, 1, 1, 0},
+        {1, 0, 1, 0},   {1, -1, 1, 0},   {0, 3, 0, 2},     {-5, 3, 0, 2},
+        {2.5, 3, 2, 2}, {0.99, 3, 0, 2}, {nan, nan, 0, 0}, {1e300, 1e300, UINT64_MAX, UINT32_MAX},
     };
     for (const auto& c : cases) {
         const auto shape = shapeFor(c.count, c.syllables);
@@ -152,9 +156,10 @@ TEST(NameGenerator, SeedOnePinsTheFirstNames)
     // every list made with --seed.
     RandomSource rng(1);
     const auto list = makeNameList(shapeFor(3, 3), NameKind::Woman, rng);
-    EXPECT_EQ(toDisplay(list), "lislapc\u0313a\u0294\r\n"
-                               "k\u0313\u02B7talic\u0313a\u0294\r\n"
-                               "\u019B\u0313ismax\u030Cc\u0313a\u0294\r\n");
+    EXPECT_EQ(toDisplay(list),
+              "lislapc\u0313a\u0294\r\n"
+              "k\u0313\u02B7talic\u0313a\u0294\r\n"
+              "\u019B\u0313ismax\u030Cc\u0313a\u0294\r\n");
 }
 
 TEST(NameGenerator, MakingAgainIntoTheSameBufferReplacesTheList)

@@ -18,7 +18,7 @@ public:
     const QString& pdfPath() const { return pdfPath_; }
 
 private:
-    explicit PrintTarget(QString pdfPath) : pdfPath_(std::move(pdfPath)) {}
+    explicit PrintTarget(QString pdfPath) : pdfPath_(std::move(pdfPath)) { }
     QString pdfPath_;
 };
 

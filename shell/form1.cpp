@@ -50,9 +50,7 @@ Widget* named(Widget* widget, const char* name)
 } // namespace
 
 Form1::Form1(platform::PrintTarget printTarget, QWidget* parent)
-    : QMainWindow(parent)
-    , printTarget_(std::move(printTarget))
-    , random_(platform::RandomSource::fromClock())
+    : QMainWindow(parent), printTarget_(std::move(printTarget)), random_(platform::RandomSource::fromClock())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Ondrel Names"));

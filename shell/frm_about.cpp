@@ -17,15 +17,23 @@
 namespace {
 
 // The notes are quoted as written, spacing and quotation marks included.
-constexpr const char* kDescription =
-    "This generates random words that have the form of traditional Ondrel personal names. The names produced are based on an analysis of the structure of real Ondrel traditional names.";
-constexpr const char* kStressNote =
-    "Stress is not marked on any of the names generated.  Generally, Ondrel personal names are not usually stressed on the final vowel unless the name ends in \"cut\" or \"ay\"  or the final vowel is \"e\".  Otherwise, if there is an\"i\",  \"e\", \"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed vowel. If there is more than one or only schwa, you can choose which vowel to stress.";
-constexpr const char* kDuplicatesNote =
-    " For 2-syllable names the odds of generating a duplicate are around one in 3,000.  For 3-syllable names they are about one in 300,000.  For 4-syllable names the odds are about one in 30,000,000.";
+constexpr const char* kDescription
+    = "This generates random words that have the form of traditional Ondrel personal names. The names produced are "
+      "based on an analysis of the structure of real Ondrel traditional names.";
+constexpr const char* kStressNote
+    = "Stress is not marked on any of the names generated.  Generally, Ondrel personal names are not usually stressed "
+      "on the final vowel unless the name ends in \"cut\" or \"ay\"  or the final vowel is \"e\".  Otherwise, if there "
+      "is an\"i\",  \"e\", \"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed vowel. If "
+      "there is more than one or only schwa, you can choose which vowel to stress.";
+constexpr const char* kDuplicatesNote
+    = " For 2-syllable names the odds of generating a duplicate are around one in 3,000.  For 3-syllable names they "
+      "are about one in 300,000.  For 4-syllable names the odds are about one in 30,000,000.";
 
 // The credit, in the phonetic letters of the names: "ʔondrəl nəymz".
-constexpr std::string_view kCreditPhonetic = "\x9B" "ondr\xC4" "l n\xC4" "ymz";
+constexpr std::string_view kCreditPhonetic = "\x9B"
+                                             "ondr\xC4"
+                                             "l n\xC4"
+                                             "ymz";
 
 QString creditLine()
 {
@@ -71,8 +79,9 @@ void setTextColour(QWidget* widget, const QColor& colour)
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
     // The text box hands out LF line ends.
     const auto names = testing_support::lines(text, "\n");
     if (names.size() != count || text.empty() || text.back() != '\n') {
-        std::cerr << "expected " << count << " lines each ending in a line break, got " << names.size()
-                  << " in " << text.size() << " bytes\n";
+        std::cerr << "expected " << count << " lines each ending in a line break, got " << names.size() << " in "
+                  << text.size() << " bytes\n";
         return 1;
     }
     for (const auto& display : names) {

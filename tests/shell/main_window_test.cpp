@@ -65,8 +65,8 @@ int spread(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            most = std::max({most, qAbs(c.red() - corner.red()), qAbs(c.green() - corner.green()),
-                             qAbs(c.blue() - corner.blue())});
+            most = std::max(
+                {most, qAbs(c.red() - corner.red()), qAbs(c.green() - corner.green()), qAbs(c.blue() - corner.blue())});
         }
     return most;
 }
@@ -102,7 +102,8 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        form_ = std::make_unique<Form1>(platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("page.pdf"))));
+        form_ = std::make_unique<Form1>(
+            platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("page.pdf"))));
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -196,18 +197,66 @@ private slots:
         QTest::addColumn<int>("names");
         QTest::addColumn<int>("leading");
 
-        QTest::newRow("start values") << "en_US" << "20" << "3" << "20" << "3" << 20 << 2;
-        QTest::newRow("abc names") << "en_US" << "abc" << "3" << "20" << "3" << 20 << 2;
-        QTest::newRow("empty syllables") << "en_US" << "5" << "" << "5" << "3" << 5 << 2;
-        QTest::newRow("zero names") << "en_US" << "0" << "3" << "0" << "3" << 0 << 2;
-        QTest::newRow("negative names") << "en_US" << "-5" << "3" << "-5" << "3" << 0 << 2;
-        QTest::newRow("one syllable") << "en_US" << "7" << "1" << "7" << "1" << 7 << 0;
-        QTest::newRow("2.5 under a point") << "en_US" << "2.5" << "2.5" << "2.5" << "2.5" << 2 << 1;
-        QTest::newRow("2,5 under a comma") << "de_DE" << "2,5" << "2,5" << "2,5" << "2,5" << 2 << 1;
-        QTest::newRow("2.5 under a comma") << "de_DE" << "2.5" << "2" << "20" << "2" << 20 << 1;
-        QTest::newRow("exponent") << "en_US" << " 1e1 " << "+2" << " 1e1 " << "+2" << 10 << 1;
-        QTest::newRow("too many syllables") << "en_US" << "3" << "25" << "3" << "20" << 3 << 19;
-        QTest::newRow("too many names") << "de_DE" << "1e9" << "2" << "100000" << "2" << 100000 << 1;
+        QTest::newRow("start values") << "en_US"
+                                      << "20"
+                                      << "3"
+                                      << "20"
+                                      << "3" << 20 << 2;
+        QTest::newRow("abc names") << "en_US"
+                                   << "abc"
+                                   << "3"
+                                   << "20"
+                                   << "3" << 20 << 2;
+        QTest::newRow("empty syllables") << "en_US"
+                                         << "5"
+                                         << ""
+                                         << "5"
+                                         << "3" << 5 << 2;
+        QTest::newRow("zero names") << "en_US"
+                                    << "0"
+                                    << "3"
+                                    << "0"
+                                    << "3" << 0 << 2;
+        QTest::newRow("negative names") << "en_US"
+                                        << "-5"
+                                        << "3"
+                                        << "-5"
+                                        << "3" << 0 << 2;
+        QTest::newRow("one syllable") << "en_US"
+                                      << "7"
+                                      << "1"
+                                      << "7"
+                                      << "1" << 7 << 0;
+        QTest::newRow("2.5 under a point") << "en_US"
+                                           << "2.5"
+                                           << "2.5"
+                                           << "2.5"
+                                           << "2.5" << 2 << 1;
+        QTest::newRow("2,5 under a comma") << "de_DE"
+                                           << "2,5"
+                                           << "2,5"
+                                           << "2,5"
+                                           << "2,5" << 2 << 1;
+        QTest::newRow("2.5 under a comma") << "de_DE"
+                                           << "2.5"
+                                           << "2"
+                                           << "20"
+                                           << "2" << 20 << 1;
+        QTest::newRow("exponent") << "en_US"
+                                  << " 1e1 "
+                                  << "+2"
+                                  << " 1e1 "
+                                  << "+2" << 10 << 1;
+        QTest::newRow("too many syllables") << "en_US"
+                                            << "3"
+                                            << "25"
+                                            << "3"
+                                            << "20" << 3 << 19;
+        QTest::newRow("too many names") << "de_DE"
+                                        << "1e9"
+                                        << "2"
+                                        << "100000"
+                                        << "2" << 100000 << 1;
     }
     void makeNames()
     {
@@ -280,8 +329,8 @@ private slots:
         // The page as an image at the screen's resolution, kept beside the PDF file to look at.
         const QString image = QDir::current().filePath(QStringLiteral("printed-page"));
         const int dpi = form_->logicalDpiX();
-        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-singlefile",
-                                                               pdf, image}),
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {"-png", "-r", QString::number(dpi), "-singlefile", pdf, image}),
                  0);
         const QImage page(image + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
@@ -294,8 +343,10 @@ private slots:
                     printed |= QRect(x, y, 1, 1);
         QVERIFY2(qAbs(printed.width() - onScreen.width()) <= 2 && qAbs(printed.height() - onScreen.height()) <= 2,
                  qPrintable(QStringLiteral("printed %1 x %2, on screen %3 x %4")
-                                .arg(printed.width()).arg(printed.height())
-                                .arg(onScreen.width()).arg(onScreen.height())));
+                                .arg(printed.width())
+                                .arg(printed.height())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())));
         const QImage window = page.copy(QRect(printed.topLeft(), onScreen.size()));
 
         // Where the buttons were, the page shows the window's background only;

@@ -3,12 +3,19 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean lint fuzz
+.PHONY: run test check build deps bench clean lint fuzz
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-test: build
+# Every test, in the development build and again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test:
+	$(MAKE) check PRESET=dev
+	$(MAKE) check PRESET=asan
+
+# The tests of one build: make check [PRESET=dev|release|asan]
+check: build
 	ctest --preset $(PRESET) --output-on-failure -j $(JOBS)
 
 build: deps

@@ -13,8 +13,11 @@ namespace names {
 
 // Any source of independent floats uniformly distributed in [0, 1).
 template <class R>
-concept UniformFloatSource = std::copyable<R> && requires(R r) {
-    { r.nextFloat() } -> std::same_as<float>;
+concept UniformFloatSource = std::copyable<R> && requires(R r)
+{
+    {
+        r.nextFloat()
+        } -> std::same_as<float>;
 };
 
 // Index from 1 to length for a random value 0 <= r < 1: floor(r * length + 1),
@@ -92,8 +95,8 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
 
 // Makes a whole list into `list`, replacing what it held (its capacity is reused).
 template <class Entry, UniformFloatSource Rng>
-void makeNameList(std::string& list, const NameShape& shape, const Vocabulary<Entry>& vocabulary,
-                  LineEnd lineEnd, Rng& rng)
+void makeNameList(std::string& list, const NameShape& shape, const Vocabulary<Entry>& vocabulary, LineEnd lineEnd,
+                  Rng& rng)
 {
     list.resize(writeBufferSize<Entry>(shape));
     char* const begin = list.data();

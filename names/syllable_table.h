@@ -26,7 +26,7 @@ using Syllable = FixedSyllable<8>;
 // a syllable listed twice is drawn twice as often.
 class SyllableTable {
 public:
-    constexpr explicit SyllableTable(std::span<const Syllable> entries) : entries_(entries) {}
+    constexpr explicit SyllableTable(std::span<const Syllable> entries) : entries_(entries) { }
 
     constexpr std::size_t size() const { return entries_.size(); }
     // index runs from 1 to size().

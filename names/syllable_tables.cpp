@@ -53,6 +53,7 @@ consteval std::array<Syllable, N> parseTable(const char* const (&notation)[N])
     return table;
 }
 
+// clang-format off
 constexpr const char* manSyllablesNotation[] = {
     /*   1- 10 */ "ti", "{A1}i", "{AD}ap", "c{A9}ac{A9}", "ma{9B}", "c{A9}i", "{9B}a", "{A1}i", "{9B}aq", "{A1}i{9B}",
     /*  11- 20 */ "mi", "{A1}i{A1}", "m{C4}", "{A1}i", "waq", "{A1}u", "{9B}a", "n{C4}", "{A1}u", "m{C4}",
@@ -112,6 +113,7 @@ constexpr const char* womanEndingsNotation[] = {
     /*  61- 67 */ "c{A9}a{9B}", "c{A9}a{9B}", "c{A9}a{9B}", "c{A9}{C4}", "nu{9B}", "{C3}{C4}n", "c{A9}a{9B}",
 };
 static_assert(std::size(womanEndingsNotation) == 67);
+// clang-format on
 
 constexpr auto manSyllables = parseTable(manSyllablesNotation);
 constexpr auto manEndings = parseTable(manEndingsNotation);

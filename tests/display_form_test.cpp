@@ -16,9 +16,8 @@ TEST(DisplayForm, EachSpecialCodeHasItsOwnCharacter)
         const char* display;
     };
     const Case cases[] = {
-        {"{9B}", "\u0294"}, {"{C4}", "\u0259"}, {"{9F}", "\u02B7"}, {"{A9}", "\u0313"},
-        {"{A4}", "\u0315"}, {"{9C}", "\u019B"}, {"{A1}", "\u010D"}, {"{A8}", "\u0161"},
-        {"{AD}", "\u026C"}, {"{C3}", "x\u030C"},
+        {"{9B}", "\u0294"}, {"{C4}", "\u0259"}, {"{9F}", "\u02B7"}, {"{A9}", "\u0313"}, {"{A4}", "\u0315"},
+        {"{9C}", "\u019B"}, {"{A1}", "\u010D"}, {"{A8}", "\u0161"}, {"{AD}", "\u026C"}, {"{C3}", "x\u030C"},
     };
     std::set<std::string> seen;
     for (const auto& c : cases) {
@@ -51,15 +50,14 @@ TEST(DisplayForm, InverseAcceptsDecomposedLettersAndRejectsTheRest)
     EXPECT_EQ(fromDisplay("c\u030Ci s\u030Ci x\u030Ci"), phonetic("{A1}i {A8}i {C3}i"));
     EXPECT_EQ(fromDisplay(""), PhoneticText());
     const char* rejected[] = {
-        "\u030C",        // a caron over nothing
-        "a\u030C",       // over a letter that has no code with it
-        "\u203A",        // the old 8-bit font's stand-in characters are not display text
+        "\u030C",  // a caron over nothing
+        "a\u030C", // over a letter that has no code with it
+        "\u203A",  // the old 8-bit font's stand-in characters are not display text
         "\u00AD",
-        "\xC3",          // truncated UTF-8
-        "\xC0\x80",      // overlong
-        "\xED\xA0\x80",  // a surrogate
-        "\xFF",
-        "\uFFFD",
+        "\xC3",         // truncated UTF-8
+        "\xC0\x80",     // overlong
+        "\xED\xA0\x80", // a surrogate
+        "\xFF",         "\uFFFD",
     };
     for (const char* text : rejected)
         EXPECT_FALSE(fromDisplay(text).has_value()) << text;

@@ -49,9 +49,9 @@ TEST(NameShape, FollowsTheLoopBoundsOfTheFields)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {20, 3, 20, 2}, {4, 2, 4, 1},   {1, 2.5, 1, 1},  {1, 1, 1, 0},     {1, 0, 1, 0},
-        {1, -1, 1, 0},  {0, 3, 0, 2},   {-5, 3, 0, 2},   {2.5, 3, 2, 2},   {0.99, 3, 0, 2},
-        {nan, nan, 0, 0}, {1e300, 1e300, UINT64_MAX, UINT32_MAX},
+        {20, 3, 20, 2}, {4, 2, 4, 1},    {1, 2.5, 1, 1},   {1, 1, 1, 0},
+        {1, 0, 1, 0},   {1, -1, 1, 0},   {0, 3, 0, 2},     {-5, 3, 0, 2},
+        {2.5, 3, 2, 2}, {0.99, 3, 0, 2}, {nan, nan, 0, 0}, {1e300, 1e300, UINT64_MAX, UINT32_MAX},
     };
     for (const auto& c : cases) {
         const auto shape = shapeFor(c.count, c.syllables);
@@ -152,9 +152,10 @@ TEST(NameGenerator, SeedOnePinsTheFirstNames)
     // every list made with --seed.
     RandomSource rng(1);
     const auto list = makeNameList(shapeFor(3, 3), NameKind::Woman, rng);
-    EXPECT_EQ(toDisplay(list), "lislapc\u0313a\u0294\r\n"
-                               "k\u0313\u02B7talic\u0313a\u0294\r\n"
-                               "\u019B\u0313ismax\u030Cc\u0313a\u0294\r\n");
+    EXPECT_EQ(toDisplay(list),
+              "lislapc\u0313a\u0294\r\n"
+              "k\u0313\u02B7talic\u0313a\u0294\r\n"
+              "\u019B\u0313ismax\u030Cc\u0313a\u0294\r\n");
 }
 
 TEST(NameGenerator, MakingAgainIntoTheSameBufferReplacesTheList)

@@ -31,7 +31,7 @@ TEST(NumericText, AcceptsWhatAFieldMayHoldAndNothingElse)
         {"1E+3", ".", 1000},
         {"2.5e-1", ".", 0.25},
         {"1e308", ".", 1e308},
-        {"1e-400", ".", 0.0},      // too small for a double: zero
+        {"1e-400", ".", 0.0}, // too small for a double: zero
         {"-0", ".", -0.0},
         {"0000000000000000000000000000000000000000012", ".", 12},
         // Under a comma locale the comma is the decimal separator and the point is nothing.
@@ -58,7 +58,9 @@ TEST(NumericText, AcceptsWhatAFieldMayHoldAndNothingElse)
         {"0x10", ".", std::nullopt},
         {"\u0661\u0662", ".", std::nullopt}, // digits other than ASCII
         {"12\n", ".", std::nullopt},
-        {"\x01" "1", ".", std::nullopt},
+        {"\x01"
+         "1",
+         ".", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "' with separator '" + c.separator + "'");

@@ -56,8 +56,8 @@ TEST(SyllableTables, FrequentEntriesOccurAsOften)
         std::size_t times;
     };
     const Count counts[] = {
-        {ManSyllables, "y{C4}", 7},   {ManSyllables, "ya", 7},        {ManEndings, "t{C4}n", 7},
-        {ManEndings, "cut", 6},       {WomanSyllables, "t{C4}", 6},   {WomanSyllables, "y{C4}", 6},
+        {ManSyllables, "y{C4}", 7},       {ManSyllables, "ya", 7},      {ManEndings, "t{C4}n", 7},
+        {ManEndings, "cut", 6},           {WomanSyllables, "t{C4}", 6}, {WomanSyllables, "y{C4}", 6},
         {WomanEndings, "c{A9}a{9B}", 25}, {WomanEndings, "w{C4}t", 5},
     };
     for (const auto& c : counts)

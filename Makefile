@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench clean lint fuzz
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
@@ -25,3 +25,20 @@ bench:
 
 clean:
 	rm -rf build
+
+# Style and static checks: clang-format and clang-tidy over the project's own code.
+lint: build
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	git ls-files '*.cpp' | grep -v '^tests/' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+# libFuzzer runs (clang); FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/install-deps --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	for t in numeric_text display_form cli_arguments; do \
+	    mkdir -p build/fuzz/corpus/$$t && \
+	    build/fuzz/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	        build/fuzz/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done

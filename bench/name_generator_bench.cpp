@@ -59,12 +59,12 @@ void GeneratorDisplayForm(benchmark::State& state)
 }
 BENCHMARK(GeneratorDisplayForm)->Arg(10'000)->Arg(1'000'000);
 
-// One random draw of a table index.
+// One random draw of a table index, as the generator makes it.
 void Draw(benchmark::State& state)
 {
     RandomSource rng(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawIndex(rng.nextFloat(), 150));
+        benchmark::DoNotOptimize(drawIndex24(rng.next24(), 150));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Draw);

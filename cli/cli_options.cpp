@@ -17,7 +17,13 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t lo
     return value;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text)
+{
+    std::string out = "'";
+    out += text;
+    out += '\'';
+    return out;
+}
 
 } // namespace
 
@@ -43,8 +49,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         };
         std::optional<UsageError> error;
         // Reads the option's value as a whole number, or records why it cannot.
-        const auto number = [&](std::uint64_t low, std::uint64_t high,
-                                std::string_view what) -> std::optional<std::uint64_t> {
+        const auto number
+            = [&](std::uint64_t low, std::uint64_t high, std::string_view what) -> std::optional<std::uint64_t> {
             const auto text = value();
             if (!text) {
                 error = UsageError{std::string(arg) + " needs " + std::string(what)};
@@ -86,6 +92,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             error = setKind(names::NameKind::Woman);
         } else if (arg == "--legacy") {
             error = flag(options.legacy);
+        } else if (arg == "--stats") {
+            error = flag(options.stats);
+        } else if (arg == "--unique") {
+            error = flag(options.unique);
+        } else if (arg == "-v" || arg == "--verbose") {
+            error = flag(options.verbose);
         } else if (arg == "--crlf") {
             error = flag(options.crlf);
         } else if (arg == "-h" || arg == "--help") {
@@ -103,24 +115,30 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 
 std::string usageText(std::string_view program)
 {
-    return "Usage: " + std::string(program) +
-           " [OPTION]...\n"
-           "Make up random names with the shape of traditional Ondrel personal names,\n"
-           "one per line on standard output.\n"
-           "\n"
-           "  -c, --count N       how many names, 0 to 1000000000 (default 20)\n"
-           "  -s, --syllables S   syllables per name, 1 to 20 (default 3)\n"
-           "  -m, --man           men's names\n"
-           "  -w, --woman         women's names (the default)\n"
-           "      --seed N        make the same names for the same seed and options\n"
-           "      --legacy        write the 8-bit codes of the old phonetic font\n"
-           "                      instead of Unicode (UTF-8)\n"
-           "      --crlf          end lines with CR LF instead of LF\n"
-           "  -h, --help          show this help and exit\n"
-           "      --version       show the version and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 when the output cannot be written,\n"
-           "2 for a bad option or value.\n";
+    return "Usage: " + std::string(program)
+        + " [OPTION]...\n"
+          "Make up random names with the shape of traditional Ondrel personal names,\n"
+          "one per line on standard output.\n"
+          "\n"
+          "  -c, --count N       how many names, 0 to 1000000000 (default 20)\n"
+          "  -s, --syllables S   syllables per name, 1 to 20 (default 3)\n"
+          "  -m, --man           men's names\n"
+          "  -w, --woman         women's names (the default)\n"
+          "      --seed N        make the same names for the same seed and options\n"
+          "      --legacy        write the 8-bit codes of the old phonetic font\n"
+          "                      instead of Unicode (UTF-8)\n"
+          "      --crlf          end lines with CR LF instead of LF\n"
+          "      --unique        no name twice: exactly N different names (at most\n"
+          "                      1000000, and no more than there are)\n"
+          "      --stats         print no names but how many different names there\n"
+          "                      are, how likely two are alike and how likely a list\n"
+          "                      of N names repeats one\n"
+          "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
+          "  -h, --help          show this help and exit\n"
+          "      --version       show the version and exit\n"
+          "\n"
+          "Exit status: 0 on success, 1 when the output cannot be written,\n"
+          "2 for a bad option or value.\n";
 }
 
 } // namespace cli

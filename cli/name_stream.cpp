@@ -9,7 +9,7 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t blockBytes = 64 * 1024;
+constexpr std::size_t blockBytes = std::size_t{64} * 1024;
 
 template <class Entry>
 bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<Entry>& vocabulary,

@@ -20,11 +20,29 @@ concept UniformFloatSource = std::copyable<R> && requires(R r)
         } -> std::same_as<float>;
 };
 
+// A source whose floats are k / 2^24 for a uniform 24-bit k, and which can hand
+// out k itself.
+template <class R>
+concept TwentyFourBitSource = UniformFloatSource<R> && requires(R r)
+{
+    {
+        r.next24()
+        } -> std::same_as<std::uint32_t>;
+};
+
 // Index from 1 to length for a random value 0 <= r < 1: floor(r * length + 1),
 // formed in double precision, so r just below 1 still gives length.
 constexpr std::size_t drawIndex(float r, std::size_t length)
 {
     return static_cast<std::size_t>(static_cast<double>(r) * static_cast<double>(length) + 1.0);
+}
+
+// The same index for r = k / 2^24, in integers: r * length is exact in double
+// precision for such r, so both give the same index for every k (the tests
+// check all of them). It saves the float conversions in the generator's loop.
+constexpr std::size_t drawIndex24(std::uint32_t k, std::size_t length)
+{
+    return static_cast<std::size_t>((std::uint64_t{k} * length) >> 24) + 1;
 }
 
 // What one list is made of: how many names, each with how many syllables
@@ -77,7 +95,12 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
     // reference it was several times slower.
     Rng local = rng;
     const auto append = [&](std::span<const Entry> table) {
-        const Entry& s = table[drawIndex(local.nextFloat(), table.size()) - 1];
+        std::size_t index = 0;
+        if constexpr (TwentyFourBitSource<Rng>)
+            index = drawIndex24(local.next24(), table.size());
+        else
+            index = drawIndex(local.nextFloat(), table.size());
+        const Entry& s = table[index - 1];
         std::memcpy(out, s.bytes.data(), Entry::capacity);
         out += s.length;
     };

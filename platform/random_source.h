@@ -44,7 +44,8 @@ public:
     }
 
     // Uniform in [0, 1): the top 24 bits, the best of xoshiro128+, as an exact float.
-    float nextFloat() { return static_cast<float>(next32() >> 8) * 0x1.0p-24f; }
+    std::uint32_t next24() { return next32() >> 8; }
+    float nextFloat() { return static_cast<float>(next24()) * 0x1.0p-24f; }
 
 private:
     std::array<std::uint32_t, 4> state_{};

@@ -29,11 +29,15 @@ TEST(DrawIndex, SpansOneToLengthAndNeverMore)
 TEST(DrawIndex, EveryIndexIsEquallyLikelyOverAllSourceValues)
 {
     // The source yields k / 2^24 for k in [0, 2^24): every index must get the
-    // same share of those values, give or take one.
+    // same share of those values, give or take one, and the integer form must
+    // agree with the floating-point one for every k.
     for (const std::size_t length : {144u, 150u, 67u}) {
         std::vector<std::uint32_t> hits(length + 1);
-        for (std::uint32_t k = 0; k < (1u << 24); ++k)
-            ++hits[drawIndex(static_cast<float>(k) * 0x1.0p-24f, length)];
+        for (std::uint32_t k = 0; k < (1u << 24); ++k) {
+            const auto index = drawIndex(static_cast<float>(k) * 0x1.0p-24f, length);
+            ASSERT_EQ(drawIndex24(k, length), index) << k;
+            ++hits[index];
+        }
         EXPECT_EQ(hits[0], 0u);
         const auto [low, high] = std::minmax_element(hits.begin() + 1, hits.end());
         EXPECT_LE(*high - *low, 1u) << length;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "names/syllable_table.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace names {
+
+// A table's different entries, each with the number of times it occurs:
+// the weight it is drawn with.
+struct TalliedEntry {
+    std::string_view text;
+    std::uint32_t times = 0;
+};
+
+// Sorted by text; the views point into the table.
+std::vector<TalliedEntry> tallyEntries(std::span<const Syllable> table);
+
+} // namespace names

@@ -8,7 +8,7 @@ enum class FontRegistration {
     ForSession, // registered until the user logs off
     ForThisRun, // registered for this run only: nowhere to keep it for the session
     FileMissing,
-    Unusable,   // the file is there but the system takes no font from it
+    Unusable, // the file is there but the system takes no font from it
 };
 
 // Registers the fonts of a font file with the system for the rest of the

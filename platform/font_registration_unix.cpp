@@ -30,7 +30,7 @@ QByteArray sessionFolderPath()
 QString usableSessionFolder()
 {
     const QByteArray path = sessionFolderPath();
-    struct stat status {};
+    struct stat status { };
     if (path.isEmpty() || ::lstat(path.constData(), &status) != 0)
         return {};
     if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700)

@@ -13,10 +13,9 @@ FontRegistration registerFontForSession(const QString& fontFile)
     if (!QFileInfo(fontFile).isFile())
         return FontRegistration::FileMissing;
     const QByteArray ansiPath = fontFile.toLocal8Bit(); // the system's ANSI code page
-    return AddFontResourceA(ansiPath.constData()) > 0 ? FontRegistration::ForSession
-                                                      : FontRegistration::Unusable;
+    return AddFontResourceA(ansiPath.constData()) > 0 ? FontRegistration::ForSession : FontRegistration::Unusable;
 }
 
-void registerSessionFonts() {}
+void registerSessionFonts() { }
 
 } // namespace platform

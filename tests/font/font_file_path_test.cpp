@@ -14,7 +14,7 @@ struct PathCase {
 
 void PrintTo(const PathCase& c, std::ostream* out) { *out << '"' << c.folder << '"'; }
 
-class FontFilePath : public ::testing::TestWithParam<PathCase> {};
+class FontFilePath : public ::testing::TestWithParam<PathCase> { };
 
 TEST_P(FontFilePath, JoinsWithExactlyOneSeparator)
 {
@@ -22,15 +22,17 @@ TEST_P(FontFilePath, JoinsWithExactlyOneSeparator)
     EXPECT_EQ(shell::fontFilePath(QString::fromUtf8(c.folder), QLatin1Char(c.separator)).toStdString(), c.path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FontFilePath, ::testing::Values(
-    PathCase{R"(C:\Program Files\Ondrel Names)", '\\', R"(C:\Program Files\Ondrel Names\Ressa Phonetic.ttf)"},
-    PathCase{R"(C:\)", '\\', R"(C:\Ressa Phonetic.ttf)"},
-    PathCase{R"(\\server\share\Ondrel Names)", '\\', R"(\\server\share\Ondrel Names\Ressa Phonetic.ttf)"},
-    PathCase{R"(\\server\share\)", '\\', R"(\\server\share\Ressa Phonetic.ttf)"},
-    // Doubled separators inside the folder's own text are the folder's business.
-    PathCase{R"(C:\Tools\\Ondrel)", '\\', R"(C:\Tools\\Ondrel\Ressa Phonetic.ttf)"},
-    PathCase{"/opt/ondrel-names", '/', "/opt/ondrel-names/Ressa Phonetic.ttf"},
-    PathCase{"/", '/', "/Ressa Phonetic.ttf"},
-    PathCase{"//server/share/ondrel-names", '/', "//server/share/ondrel-names/Ressa Phonetic.ttf"}));
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FontFilePath,
+    ::testing::Values(
+        PathCase{R"(C:\Program Files\Ondrel Names)", '\\', R"(C:\Program Files\Ondrel Names\Ressa Phonetic.ttf)"},
+        PathCase{R"(C:\)", '\\', R"(C:\Ressa Phonetic.ttf)"},
+        PathCase{R"(\\server\share\Ondrel Names)", '\\', R"(\\server\share\Ondrel Names\Ressa Phonetic.ttf)"},
+        PathCase{R"(\\server\share\)", '\\', R"(\\server\share\Ressa Phonetic.ttf)"},
+        // Doubled separators inside the folder's own text are the folder's business.
+        PathCase{R"(C:\Tools\\Ondrel)", '\\', R"(C:\Tools\\Ondrel\Ressa Phonetic.ttf)"},
+        PathCase{"/opt/ondrel-names", '/', "/opt/ondrel-names/Ressa Phonetic.ttf"},
+        PathCase{"/", '/', "/Ressa Phonetic.ttf"},
+        PathCase{"//server/share/ondrel-names", '/', "//server/share/ondrel-names/Ressa Phonetic.ttf"}));
 
 } // namespace

@@ -48,7 +48,8 @@ TEST_F(PhoneticFont, DrawsEveryPrintableCharacterOfTheDisplayForm)
             continue;
         const std::string shown = names::toDisplay(std::string(1, static_cast<char>(code)));
         for (const char32_t c : QString::fromStdString(shown).toUcs4())
-            EXPECT_TRUE(font.supportsCharacter(c)) << "code " << code << " shows U+" << std::hex << static_cast<unsigned>(c);
+            EXPECT_TRUE(font.supportsCharacter(c))
+                << "code " << code << " shows U+" << std::hex << static_cast<unsigned>(c);
     }
 }
 
@@ -59,9 +60,9 @@ TEST_F(PhoneticFont, GivesTheOldCodePositionsTheirPhoneticGlyphs)
         char16_t legacy;
         const char* display;
     } positions[] = {
-        {u'\u203A', "\u0294"}, {u'\u0153', "\u019B"}, {u'\u0178', "\u02B7"}, {u'\u00A1', "\u010D"},
-        {u'\u00A4', "\u0315"}, {u'\u00A8', "\u0161"}, {u'\u00A9', "\u0313"}, {u'\u00AD', "\u026C"},
-        {u'\u00C4', "\u0259"},
+        {u'\u203A', "\u0294"}, {u'\u0153', "\u019B"}, {u'\u0178', "\u02B7"},
+        {u'\u00A1', "\u010D"}, {u'\u00A4', "\u0315"}, {u'\u00A8', "\u0161"},
+        {u'\u00A9', "\u0313"}, {u'\u00AD', "\u026C"}, {u'\u00C4', "\u0259"},
     };
     for (const auto& p : positions) {
         const quint32 glyph = glyphOf(QString(QChar(p.legacy)));

@@ -22,6 +22,7 @@ deps:
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
+	build/release/bench/shell_bench
 
 clean:
 	rm -rf build

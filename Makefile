@@ -35,9 +35,10 @@ clean:
 	rm -rf build
 
 # Style and static checks: clang-format and clang-tidy over the project's own code.
+# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
 lint: build
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-	git ls-files '*.cpp' | grep -v '^tests/' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | xargs clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600

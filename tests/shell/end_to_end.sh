@@ -43,6 +43,9 @@ done
 [ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$out/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Without a session folder the program registers its phonetic font for this
+# run only and shows its window at the first start.
+unset XDG_RUNTIME_DIR
 
 started=$(date +%s%N)
 "$program" 2>"$out/program.log" &

@@ -3,12 +3,19 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean lint fuzz package
+.PHONY: run test check build deps bench clean lint fuzz package
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-test: build
+# Every test, in the development build and again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test:
+	$(MAKE) check PRESET=dev
+	$(MAKE) check PRESET=asan
+
+# The tests of one build: make check [PRESET=dev|release|asan]
+check: build
 	ctest --preset $(PRESET) --output-on-failure -j $(JOBS)
 
 build: deps
@@ -22,6 +29,7 @@ deps:
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
+	build/release/bench/shell_bench
 
 # The Debian package, from the optimised build: build/release/ondrel-names_*.deb
 package:
@@ -32,9 +40,10 @@ clean:
 	rm -rf build
 
 # Style and static checks: clang-format and clang-tidy over the project's own code.
+# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
 lint: build
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-	git ls-files '*.cpp' | grep -v '^tests/' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | xargs clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600

@@ -1,0 +1,23 @@
+#include "platform/app_info.h"
+#include "shell/form1.h"
+#include "shell/startup_font_check.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(platform::applicationTitle());
+    QApplication::setApplicationVersion(platform::versionText());
+
+    // First of all, before any window: the phonetic font. Without it the
+    // program ends here, having registered the font for the next start.
+    if (const auto exitStatus = shell::checkPhoneticFont(platform::programFolder()))
+        return *exitStatus;
+
+    // The program ends when its last window closes: an open About window
+    // keeps it running after the main window has gone.
+    Form1 window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace shell {
+
+// Window and control geometry is written in twips, 1/1440 inch, and turned
+// into pixels with the screen's logical resolution.
+constexpr int twipsToPixels(int twips, double dotsPerInch)
+{
+    const double pixels = twips * dotsPerInch / 1440.0;
+    return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
+}
+
+// Converted with the logical resolution of the screen `widget` is on.
+QSize twipsSize(const QWidget& widget, int width, int height);
+QRect twipsRect(const QWidget& widget, int left, int top, int width, int height);
+
+} // namespace shell

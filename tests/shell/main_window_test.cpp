@@ -1,0 +1,402 @@
+#include "../phonetic_helpers.h"
+#include "names/display_form.h"
+#include "names/syllable_tables.h"
+#include "shell/form1.h"
+#include "shell/twips.h"
+#include "window_helpers.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using testing_support::control;
+using testing_support::splitsInto;
+
+namespace {
+
+// The list as the user copies it: one name per line.
+QStringList listLines(const Form1& form)
+{
+    const QString text = control<QPlainTextEdit>(form, "txtNameList")->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        return {QStringLiteral("<the list does not end with a line break>")};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines;
+}
+
+// True when every line decodes to `leading` syllables and an ending of one
+// kind; long lists are checked in their first 1,000 lines.
+bool allNamesOf(const QStringList& lines, unsigned leading, names::NameKind kind)
+{
+    const bool man = kind == names::NameKind::Man;
+    for (const QString& line : lines.mid(0, 1000)) {
+        const auto name = names::fromDisplay(line.toStdString());
+        if (!name
+            || !splitsInto(*name, leading, man ? names::ManSyllables : names::WomanSyllables,
+                           man ? names::ManEndings : names::WomanEndings)) {
+            qWarning() << "not made of the expected tables:" << line;
+            return false;
+        }
+    }
+    return true;
+}
+
+// How far the pixels of `area` stray from its top-left pixel, at most.
+int spread(const QImage& image, const QRect& area)
+{
+    const QColor corner = image.pixelColor(area.topLeft());
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(
+                {most, qAbs(c.red() - corner.red()), qAbs(c.green() - corner.green()), qAbs(c.blue() - corner.blue())});
+        }
+    return most;
+}
+
+// Accepts the next message box the window opens and returns its text.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QTimer timer_;
+    QString text_;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The printed page goes to the test's working folder, in the build tree.
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form_ = std::make_unique<Form1>(
+            platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("page.pdf"))));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void startState()
+    {
+        const Form1& form = *form_;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names"));
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(control<QLineEdit>(form, "txtSylN")->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLineEdit>(form, "txtNum")->text(), QStringLiteral("20"));
+        QCOMPARE(control<QLabel>(form, "lblSyl")->text(), QStringLiteral("Number of syllables"));
+        QCOMPARE(control<QLabel>(form, "Label1")->text(), QStringLiteral("Number of names"));
+        QCOMPARE(control<QPushButton>(form, "cmdMakeNames")->text(), QStringLiteral("Make Names"));
+        QVERIFY(control<QPushButton>(form, "cmdMakeNames")->font().bold());
+        QCOMPARE(control<QPushButton>(form, "Command1")->text(), QStringLiteral("Information"));
+        QVERIFY(control<QPlainTextEdit>(form, "txtNameList")->toPlainText().isEmpty());
+
+        auto* group = form.findChild<QButtonGroup*>(QStringLiteral("Option1"));
+        QVERIFY(group);
+        QVERIFY(group->exclusive());
+        QCOMPARE(group->button(0), control<QRadioButton>(form, "Option1(0)"));
+        QCOMPARE(group->button(0)->text(), QStringLiteral("Man's name"));
+        QCOMPARE(group->button(1)->text(), QStringLiteral("Woman's name"));
+        QCOMPARE(group->checkedId(), 1);
+
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "cmdMakeNames"));
+        for (auto* button : form.findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+    }
+
+    void tabOrder()
+    {
+        // The option pair is one stop, at its selected button.
+        const QStringList expected = {"txtSylN", "txtNum", "Option1(1)", "txtNameList", "Command1", "cmdMakeNames"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void fileMenu()
+    {
+        auto* menu = control<QMenu>(*form_, "mnuFile");
+        QCOMPARE(menu->title(), QStringLiteral("&File"));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[0]->objectName(), QStringLiteral("mnuFilePrint"));
+        QCOMPARE(actions[0]->text(), QStringLiteral("&Print..."));
+        QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(actions[1]->objectName(), QStringLiteral("mnuFileBar5"));
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->objectName(), QStringLiteral("mnuFileExit"));
+        QCOMPARE(actions[2]->text(), QStringLiteral("E&xit"));
+    }
+
+    void geometryInTwips()
+    {
+        QCOMPARE(shell::twipsToPixels(6420, 96), 428);
+        QCOMPARE(shell::twipsToPixels(12210, 96), 814);
+        QCOMPARE(shell::twipsToPixels(6420, 120), 535);
+        QCOMPARE(shell::twipsToPixels(12210, 144), 1221);
+
+        const int dpiX = form_->logicalDpiX();
+        const int dpiY = form_->logicalDpiY();
+        QCOMPARE(form_->centralWidget()->size(),
+                 QSize(shell::twipsToPixels(6420, dpiX), shell::twipsToPixels(12210, dpiY)));
+        auto* list = control<QPlainTextEdit>(*form_, "txtNameList");
+        const QRect listArea(shell::twipsToPixels(360, dpiX), shell::twipsToPixels(1800, dpiY),
+                             shell::twipsToPixels(5655, dpiX), shell::twipsToPixels(9375, dpiY));
+        QCOMPARE(list->geometry(), listArea);
+
+        // Resizing the window moves and resizes no control.
+        form_->resize(form_->size() + QSize(200, -300));
+        QTRY_COMPARE(form_->centralWidget()->height(), shell::twipsToPixels(12210, dpiY) - 300);
+        QCOMPARE(list->geometry(), listArea);
+    }
+
+    void makeNames_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("syllables");
+        QTest::addColumn<QString>("countShown");
+        QTest::addColumn<QString>("syllablesShown");
+        QTest::addColumn<int>("names");
+        QTest::addColumn<int>("leading");
+
+        QTest::newRow("start values") << "en_US"
+                                      << "20"
+                                      << "3"
+                                      << "20"
+                                      << "3" << 20 << 2;
+        QTest::newRow("abc names") << "en_US"
+                                   << "abc"
+                                   << "3"
+                                   << "20"
+                                   << "3" << 20 << 2;
+        QTest::newRow("empty syllables") << "en_US"
+                                         << "5"
+                                         << ""
+                                         << "5"
+                                         << "3" << 5 << 2;
+        QTest::newRow("zero names") << "en_US"
+                                    << "0"
+                                    << "3"
+                                    << "0"
+                                    << "3" << 0 << 2;
+        QTest::newRow("negative names") << "en_US"
+                                        << "-5"
+                                        << "3"
+                                        << "-5"
+                                        << "3" << 0 << 2;
+        QTest::newRow("one syllable") << "en_US"
+                                      << "7"
+                                      << "1"
+                                      << "7"
+                                      << "1" << 7 << 0;
+        QTest::newRow("2.5 under a point") << "en_US"
+                                           << "2.5"
+                                           << "2.5"
+                                           << "2.5"
+                                           << "2.5" << 2 << 1;
+        QTest::newRow("2,5 under a comma") << "de_DE"
+                                           << "2,5"
+                                           << "2,5"
+                                           << "2,5"
+                                           << "2,5" << 2 << 1;
+        QTest::newRow("2.5 under a comma") << "de_DE"
+                                           << "2.5"
+                                           << "2"
+                                           << "20"
+                                           << "2" << 20 << 1;
+        QTest::newRow("exponent") << "en_US"
+                                  << " 1e1 "
+                                  << "+2"
+                                  << " 1e1 "
+                                  << "+2" << 10 << 1;
+        QTest::newRow("too many syllables") << "en_US"
+                                            << "3"
+                                            << "25"
+                                            << "3"
+                                            << "20" << 3 << 19;
+        QTest::newRow("too many names") << "de_DE"
+                                        << "1e9"
+                                        << "2"
+                                        << "100000"
+                                        << "2" << 100000 << 1;
+    }
+    void makeNames()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, count);
+        QFETCH(QString, syllables);
+        QLocale::setDefault(QLocale(locale));
+        control<QLineEdit>(*form_, "txtNum")->setText(count);
+        control<QLineEdit>(*form_, "txtSylN")->setText(syllables);
+
+        QTest::mouseClick(control<QPushButton>(*form_, "cmdMakeNames"), Qt::LeftButton);
+
+        QTEST(control<QLineEdit>(*form_, "txtNum")->text(), "countShown");
+        QTEST(control<QLineEdit>(*form_, "txtSylN")->text(), "syllablesShown");
+        const QStringList lines = listLines(*form_);
+        QTEST(int(lines.size()), "names");
+        QFETCH(int, leading);
+        QVERIFY(allNamesOf(lines, unsigned(leading), names::NameKind::Woman));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void mansAndWomansNames()
+    {
+        auto* makeNames = control<QPushButton>(*form_, "cmdMakeNames");
+        control<QLineEdit>(*form_, "txtNum")->setText(QStringLiteral("200"));
+        control<QRadioButton>(*form_, "Option1(0)")->click();
+        QVERIFY(!control<QRadioButton>(*form_, "Option1(1)")->isChecked());
+        makeNames->click();
+        const QStringList mens = listLines(*form_);
+        QCOMPARE(mens.size(), 200);
+        QVERIFY(allNamesOf(mens, 2, names::NameKind::Man));
+        QVERIFY(!allNamesOf(mens, 2, names::NameKind::Woman));
+
+        control<QRadioButton>(*form_, "Option1(1)")->click();
+        makeNames->click();
+        const QStringList womens = listLines(*form_);
+        QVERIFY(allNamesOf(womens, 2, names::NameKind::Woman));
+        QVERIFY(!allNamesOf(womens, 2, names::NameKind::Man));
+    }
+
+    void pressingAgainReplacesTheList()
+    {
+        auto* makeNames = control<QPushButton>(*form_, "cmdMakeNames");
+        makeNames->click();
+        const QStringList first = listLines(*form_);
+        control<QLineEdit>(*form_, "txtNum")->setText(QStringLiteral("3"));
+        makeNames->click();
+        const QStringList second = listLines(*form_);
+        QCOMPARE(second.size(), 3);
+        // Fresh seeding: the same request does not give the same list.
+        control<QLineEdit>(*form_, "txtNum")->setText(QStringLiteral("20"));
+        makeNames->click();
+        QVERIFY(listLines(*form_) != first);
+    }
+
+    void printsWithoutTheButtons()
+    {
+        control<QPushButton>(*form_, "cmdMakeNames")->click();
+        const QString pdf = QDir::current().filePath(QStringLiteral("page.pdf"));
+        QFile::remove(pdf);
+        const QImage onScreen = form_->centralWidget()->grab().toImage();
+
+        MessageBoxWatcher watcher;
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(watcher.text().isEmpty(), qPrintable(watcher.text()));
+        QVERIFY(control<QPushButton>(*form_, "cmdMakeNames")->isVisible());
+        QVERIFY(control<QPushButton>(*form_, "Command1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*form_, "cmdMakeNames"));
+
+        // The page as an image at the screen's resolution, kept beside the PDF file to look at.
+        const QString image = QDir::current().filePath(QStringLiteral("printed-page"));
+        const int dpi = form_->logicalDpiX();
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {"-png", "-r", QString::number(dpi), "-singlefile", pdf, image}),
+                 0);
+        const QImage page(image + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+
+        // The window's image is the one thing on the white page: find it.
+        QRect printed;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != Qt::white)
+                    printed |= QRect(x, y, 1, 1);
+        QVERIFY2(qAbs(printed.width() - onScreen.width()) <= 2 && qAbs(printed.height() - onScreen.height()) <= 2,
+                 qPrintable(QStringLiteral("printed %1 x %2, on screen %3 x %4")
+                                .arg(printed.width())
+                                .arg(printed.height())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())));
+        const QImage window = page.copy(QRect(printed.topLeft(), onScreen.size()));
+
+        // Where the buttons were, the page shows the window's background only;
+        // the fields, their labels and the list are there.
+        for (const char* button : {"cmdMakeNames", "Command1"}) {
+            const QRect area = control<QPushButton>(*form_, button)->geometry();
+            QVERIFY2(spread(window, area) < 16, button);
+            QVERIFY(spread(onScreen, area) > 64);
+        }
+        for (const char* shown : {"txtSylN", "lblSyl", "txtNum", "Option1(1)", "txtNameList"}) {
+            const QRect area = control<QWidget>(*form_, shown)->geometry();
+            QVERIFY2(spread(window, area) > 64, shown);
+        }
+    }
+
+    void printFailureIsReported()
+    {
+        Form1 form(platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("missing/folder/page.pdf"))));
+        form.show();
+        MessageBoxWatcher watcher;
+        control<QMenu>(form, "mnuFile")->actions().first()->trigger();
+        QVERIFY2(watcher.text().contains(QStringLiteral("could not be written")), qPrintable(watcher.text()));
+        QVERIFY(control<QPushButton>(form, "cmdMakeNames")->isVisible());
+        QVERIFY(control<QPushButton>(form, "Command1")->isVisible());
+    }
+
+    void noPrinterIsReported()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        Form1 form;
+        form.show();
+        MessageBoxWatcher watcher;
+        control<QMenu>(form, "mnuFile")->actions().first()->trigger();
+        QVERIFY2(watcher.text().startsWith(QStringLiteral("No printer is installed"))
+                     || watcher.text().startsWith(QStringLiteral("No default printer")),
+                 qPrintable(watcher.text()));
+        QVERIFY(control<QPushButton>(form, "cmdMakeNames")->isVisible());
+        QVERIFY(control<QPushButton>(form, "Command1")->isVisible());
+    }
+
+    void exitClosesTheWindow()
+    {
+        control<QMenu>(*form_, "mnuFile")->actions().last()->trigger();
+        QVERIFY(!form_->isVisible());
+    }
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

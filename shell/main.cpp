@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::applicationTitle());
     QApplication::setApplicationVersion(platform::versionText());
+    // Ties the windows to the desktop entry, for the desktop's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral(ONDREL_APP_ID));
 
     // First of all, before any window: the phonetic font. Without it the
     // program ends here, having registered the font for the next start.

@@ -12,8 +12,6 @@ namespace cli {
 namespace {
 
 constexpr std::size_t blockBytes = std::size_t{64} * 1024;
-// Listing the remaining names is worth it for names of up to three syllables.
-constexpr std::uint64_t maxListedSequences = 2'000'000;
 
 // Sums of weights over ranges of names, for drawing by weight and removing
 // names in logarithmic time.
@@ -82,7 +80,8 @@ public:
                 // Repeats outnumber new names: draw from those left instead,
                 // when they are few enough to list.
                 listingTried = true;
-                if (const auto all = names::listDistinctNames(vocabulary, one.leadingSyllables, maxListedSequences))
+                if (const auto all
+                    = names::listDistinctNames(vocabulary, one.leadingSyllables, names::maxListedSequences))
                     return writeRest(*all, rng);
             }
             const char* end = names::writeNames(buffer.data(), one, vocabulary, names::LineEnd::Lf, rng);

@@ -6,9 +6,6 @@
 namespace names {
 namespace {
 
-// Listing the names costs about this many syllable sequences at most
-// (three-syllable names take 91 * 91 * 43 of them).
-constexpr std::uint64_t maxListedSequences = 2'000'000;
 // The exact chance of a repeat costs one step per name and list position.
 constexpr double maxExactRepeatSteps = 5e7;
 

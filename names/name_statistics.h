@@ -32,6 +32,10 @@ struct WeightedName {
     PhoneticText text;
     std::uint64_t draws = 0;
 };
+// Listing the different names is worth it up to about this many syllable
+// sequences (three-syllable names take 91 * 91 * 43 of them).
+inline constexpr std::uint64_t maxListedSequences = 2'000'000;
+
 // Every different name with its weight, sorted by text; nullopt when listing
 // them would take more than maxSequences syllable sequences.
 std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,

@@ -29,6 +29,7 @@ deps:
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
+	build/release/bench/name_statistics_bench
 	build/release/bench/shell_bench
 
 # The Debian package, from the optimised build: build/release/ondrel-names_*.deb

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace names {
 namespace {
 
 // The exact chance of a repeat costs one step per name and list position.
-constexpr double maxExactRepeatSteps = 5e7;
+constexpr double maxExactRepeatSteps = 5e8;
 
 double ratio(const WideUnsigned& numerator, const WideUnsigned& denominator)
 {
@@ -73,11 +74,20 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
     if (!stats.probabilities.empty() && different * count <= maxExactRepeatSteps) {
         // P(all different) = n! e_n(p), with the elementary symmetric sums
         // scaled as q_j = j! e_j: all terms positive, so nothing cancels.
+        // Two arrays in turn, so that the inner loop has no dependence
+        // between its steps and the compiler can vectorise it.
         std::vector<double> q(n + 1, 0.0);
-        q[0] = 1;
-        for (const double p : stats.probabilities)
-            for (std::uint64_t j = n; j >= 1; --j)
-                q[j] += static_cast<double>(j) * p * q[j - 1];
+        std::vector<double> next(n + 1, 0.0);
+        std::vector<double> index(n + 1);
+        std::iota(index.begin(), index.end(), 0.0);
+        q[0] = next[0] = 1;
+        std::uint64_t top = 0; // q[j] is zero above top
+        for (const double p : stats.probabilities) {
+            top = std::min<std::uint64_t>(n, top + 1);
+            for (std::uint64_t j = 1; j <= top; ++j)
+                next[j] = q[j] + p * index[j] * q[j - 1];
+            std::swap(q, next);
+        }
         return {belowCertainty(1 - std::min(q[n], 1.0)), 0, true};
     }
 

@@ -24,38 +24,11 @@
 #include <algorithm>
 #include <memory>
 
+using testing_support::allNamesOf;
 using testing_support::control;
-using testing_support::splitsInto;
+using testing_support::listLines;
 
 namespace {
-
-// The list as the user copies it: one name per line.
-QStringList listLines(const Form1& form)
-{
-    const QString text = control<QPlainTextEdit>(form, "txtNameList")->toPlainText();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        return {QStringLiteral("<the list does not end with a line break>")};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    lines.removeLast();
-    return lines;
-}
-
-// True when every line decodes to `leading` syllables and an ending of one
-// kind; long lists are checked in their first 1,000 lines.
-bool allNamesOf(const QStringList& lines, unsigned leading, names::NameKind kind)
-{
-    const bool man = kind == names::NameKind::Man;
-    for (const QString& line : lines.mid(0, 1000)) {
-        const auto name = names::fromDisplay(line.toStdString());
-        if (!name
-            || !splitsInto(*name, leading, man ? names::ManSyllables : names::WomanSyllables,
-                           man ? names::ManEndings : names::WomanEndings)) {
-            qWarning() << "not made of the expected tables:" << line;
-            return false;
-        }
-    }
-    return true;
-}
 
 // How far the pixels of `area` stray from its top-left pixel, at most.
 int spread(const QImage& image, const QRect& area)

@@ -3,8 +3,6 @@
 // and closing. After every press the fields must hold numbers within the
 // window's limits and the list exactly the names they ask for.
 
-#include "../phonetic_helpers.h"
-#include "names/display_form.h"
 #include "names/name_generator.h"
 #include "platform/locale_number.h"
 #include "platform/random_source.h"
@@ -14,15 +12,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <array>
 
+using testing_support::allNamesOf;
 using testing_support::control;
-using testing_support::splitsInto;
+using testing_support::listLines;
 
 namespace {
 
@@ -88,7 +86,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* txtNum = control<QLineEdit>(form, "txtNum");
         auto* txtSylN = control<QLineEdit>(form, "txtSylN");
-        auto* list = control<QPlainTextEdit>(form, "txtNameList");
         auto* makeNames = control<QPushButton>(form, "cmdMakeNames");
         auto* information = control<QPushButton>(form, "Command1");
 
@@ -124,20 +121,11 @@ private slots:
             QVERIFY2(syllables && *syllables <= names::Limits::maxSyllables, qPrintable(typed));
 
             const auto shape = names::shapeFor(*count, *syllables);
-            const QStringList lines = list->toPlainText().split(QLatin1Char('\n'));
-            // The list ends with a line break, so the last piece is empty.
-            QCOMPARE(static_cast<std::uint64_t>(lines.size() - 1), shape.names);
-            QVERIFY(lines.last().isEmpty());
-            const bool man = isMansName(form);
-            for (const QString& line : lines.mid(0, 3)) {
-                if (line.isEmpty())
-                    continue;
-                const auto name = names::fromDisplay(line.toStdString());
-                QVERIFY2(name, qPrintable(line));
-                QVERIFY2(splitsInto(*name, shape.leadingSyllables, man ? names::ManSyllables : names::WomanSyllables,
-                                    man ? names::ManEndings : names::WomanEndings),
-                         qPrintable(typed + QStringLiteral(" -> ") + line));
-            }
+            // The list ends with a line break; listLines reports one that does not.
+            const QStringList lines = listLines(form);
+            QCOMPARE(static_cast<std::uint64_t>(lines.size()), shape.names);
+            const auto kind = isMansName(form) ? names::NameKind::Man : names::NameKind::Woman;
+            QVERIFY2(allNamesOf(lines.mid(0, 3), shape.leadingSyllables, kind), qPrintable(typed));
         }
     }
 };

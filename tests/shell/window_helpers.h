@@ -2,6 +2,13 @@
 
 // Helpers shared by the window tests.
 
+#include "../phonetic_helpers.h"
+#include "names/display_form.h"
+#include "names/syllable_tables.h"
+
+#include <QDebug>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QWidget>
 
 namespace testing_support {
@@ -14,6 +21,34 @@ T* control(const QWidget& window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// The list as the user copies it: one name per line.
+inline QStringList listLines(const QWidget& form)
+{
+    const QString text = control<QPlainTextEdit>(form, "txtNameList")->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        return {QStringLiteral("<the list does not end with a line break>")};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines;
+}
+
+// True when every line decodes to `leading` syllables and an ending of one
+// kind; long lists are checked in their first 1,000 lines.
+inline bool allNamesOf(const QStringList& lines, unsigned leading, names::NameKind kind)
+{
+    const bool man = kind == names::NameKind::Man;
+    for (const QString& line : lines.mid(0, 1000)) {
+        const auto name = names::fromDisplay(line.toStdString());
+        if (!name
+            || !splitsInto(*name, leading, man ? names::ManSyllables : names::WomanSyllables,
+                           man ? names::ManEndings : names::WomanEndings)) {
+            qWarning() << "not made of the expected tables:" << line;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace testing_support

@@ -9,15 +9,14 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t blockBytes = std::size_t{64} * 1024;
-
 template <class Entry>
 bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<Entry>& vocabulary,
                 platform::RandomSource& rng)
 {
     const auto lineEnd = options.crlf ? names::LineEnd::CrLf : names::LineEnd::Lf;
     const names::NameShape oneName{1, options.syllables - 1};
-    const std::uint64_t namesPerBlock = std::max<std::uint64_t>(1, blockBytes / names::writeBufferSize<Entry>(oneName));
+    const std::uint64_t namesPerBlock
+        = std::max<std::uint64_t>(1, outputBlockBytes / names::writeBufferSize<Entry>(oneName));
     std::string block(names::writeBufferSize<Entry>({namesPerBlock, oneName.leadingSyllables}), '\0');
     for (std::uint64_t left = options.count; left > 0;) {
         const names::NameShape shape{std::min(left, namesPerBlock), oneName.leadingSyllables};

@@ -3,9 +3,13 @@
 #include "cli/cli_options.h"
 #include "platform/random_source.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace cli {
+
+// Names are written in blocks of about this size, whatever the count.
+inline constexpr std::size_t outputBlockBytes = std::size_t{64} * 1024;
 
 // Writes the names the options ask for to out, block by block, so memory stays
 // the same for any count. False when writing failed.

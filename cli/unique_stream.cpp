@@ -1,5 +1,7 @@
 #include "cli/unique_stream.h"
 
+#include "cli/name_stream.h"
+
 #include "names/display_form.h"
 #include "names/name_generator.h"
 #include "names/name_statistics.h"
@@ -10,8 +12,6 @@
 
 namespace cli {
 namespace {
-
-constexpr std::size_t blockBytes = std::size_t{64} * 1024;
 
 // Sums of weights over ranges of names, for drawing by weight and removing
 // names in logarithmic time.
@@ -120,7 +120,7 @@ private:
         block_ += options_.legacy ? phonetic : names::toDisplay(phonetic);
         block_ += options_.crlf ? "\r\n" : "\n";
         ++written_;
-        return block_.size() < blockBytes || flush();
+        return block_.size() < outputBlockBytes || flush();
     }
 
     bool flush()

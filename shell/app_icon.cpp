@@ -4,10 +4,12 @@
 #include <QSvgRenderer>
 
 namespace shell {
+namespace {
 
-QPixmap appIconPixmap(int size, qreal devicePixelRatio)
+QString iconFile() { return QStringLiteral(":/icons/ondrel-names.svg"); }
+
+QPixmap render(QSvgRenderer& renderer, int size, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(QStringLiteral(":/icons/ondrel-names.svg"));
     const int pixels = qRound(size * devicePixelRatio);
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
@@ -18,11 +20,21 @@ QPixmap appIconPixmap(int size, qreal devicePixelRatio)
     return pixmap;
 }
 
+} // namespace
+
+QPixmap appIconPixmap(int size, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(iconFile());
+    return render(renderer, size, devicePixelRatio);
+}
+
 QIcon appIcon()
 {
+    // One reading of the drawing for every size.
+    QSvgRenderer renderer(iconFile());
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(appIconPixmap(size, 1.0));
+        icon.addPixmap(render(renderer, size, 1.0));
     return icon;
 }
 

@@ -120,23 +120,25 @@ def glyph_heights(font, name):
 
 
 def mark_raises(font):
-    """{(base glyph, mark glyph): how far mark attachment moves the mark up}."""
+    """{(base glyph, mark glyph): the heights by which mark-to-base attachment
+    moves that mark on that base, one for each lookup that attaches the pair}."""
     raises = {}
     if "GPOS" not in font:
         return raises
     for lookup in font["GPOS"].table.LookupList.Lookup:
         for subtable in lookup.SubTable:
-            if lookup.LookupType == 9:  # extension: the real subtable inside
-                subtable = subtable.ExtSubTable
-            if subtable.LookupType != 4:  # mark-to-base attachment
+            lookup_type = lookup.LookupType
+            if lookup_type == 9:  # extension: the real subtable is inside
+                lookup_type, subtable = subtable.ExtensionLookupType, subtable.ExtSubTable
+            if lookup_type != 4:
                 continue
-            bases = subtable.BaseCoverage.glyphs
+            bases = list(zip(subtable.BaseCoverage.glyphs, subtable.BaseArray.BaseRecord))
             for mark, record in zip(subtable.MarkCoverage.glyphs, subtable.MarkArray.MarkRecord):
-                for base, base_record in zip(bases, subtable.BaseArray.BaseRecord):
+                for base, base_record in bases:
                     anchor = base_record.BaseAnchor[record.Class]
                     if anchor is not None:
-                        # The first lookup that attaches a pair is the one applied.
-                        raises.setdefault((base, mark), anchor.YCoordinate - record.MarkAnchor.YCoordinate)
+                        raise_by = anchor.YCoordinate - record.MarkAnchor.YCoordinate
+                        raises.setdefault((base, mark), []).append(raise_by)
     return raises
 
 
@@ -149,9 +151,9 @@ def vertical_extent(font):
     for mark in (cmap[c] for c in NAME_MARKS):
         low, high = glyph_heights(font, mark)
         for base in (cmap[c] for c in NAME_LETTERS):
-            # A mark that nothing attaches to stays where its outline puts it.
-            dy = raises.get((base, mark), 0)
-            heights.append((low + dy, high + dy))
+            # A mark that nothing attaches stays where its outline puts it.
+            for raise_by in raises.get((base, mark), [0]):
+                heights.append((low + raise_by, high + raise_by))
     return min(low for low, _ in heights), max(high for _, high in heights)
 
 

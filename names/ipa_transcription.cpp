@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace names {
@@ -63,39 +64,49 @@ std::size_t vowelCount(std::string_view phonetic)
         std::count_if(phonetic.begin(), phonetic.end(), [](char c) { return vowelOf(c).has_value(); }));
 }
 
-// The table entries grouped into spoken syllables, in phonetic text.
-std::vector<std::string> spokenSyllables(DrawnName name)
-{
-    std::vector<std::string> syllables;
-    std::string pending; // vowelless entries before the first vowel
-    for (const auto entry : name) {
-        if (vowelCount(entry) > 0) {
-            syllables.push_back(pending + std::string(entry));
-            pending.clear();
-        } else if (syllables.empty()) {
-            pending += entry;
-        } else {
-            syllables.back() += entry;
+// The letters keyed by their phonetic codes, the longest first among those
+// that begin with one code, so that c̓ is found before c.
+class PhoneticLetters {
+public:
+    PhoneticLetters()
+    {
+        for (const auto& l : letters)
+            byFirstCode_[static_cast<unsigned char>(phonetic(l.letter).front())].push_back({phonetic(l.letter), l.ipa});
+        for (auto& rows : byFirstCode_)
+            std::sort(rows.begin(), rows.end(),
+                      [](const Row& a, const Row& b) { return a.codes.size() > b.codes.size(); });
+    }
+
+    // Appends the IPA of the letters of phonetic text.
+    void append(std::string& out, std::string_view text) const
+    {
+        while (!text.empty()) {
+            const auto& rows = byFirstCode_[static_cast<unsigned char>(text.front())];
+            const auto row
+                = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return text.starts_with(r.codes); });
+            if (row == rows.end())
+                throw std::invalid_argument("a letter with no IPA value: " + toDisplay(text));
+            out += row->ipa;
+            text.remove_prefix(row->codes.size());
         }
     }
-    if (!pending.empty())
-        syllables.push_back(pending); // a name without vowels
-    return syllables;
-}
 
-void appendIpa(std::string& out, std::string_view display)
-{
-    while (!display.empty()) {
-        const IpaLetter* longest = nullptr;
-        for (const auto& l : letters)
-            if (display.starts_with(l.letter) && (!longest || l.letter.size() > longest->letter.size()))
-                longest = &l;
-        if (!longest)
-            throw std::invalid_argument("a letter with no IPA value: " + std::string(display));
-        out += longest->ipa;
-        display.remove_prefix(longest->letter.size());
+private:
+    struct Row {
+        PhoneticText codes;
+        std::string_view ipa;
+    };
+
+    static PhoneticText phonetic(std::string_view display)
+    {
+        const auto codes = fromDisplay(display);
+        if (!codes || codes->empty())
+            throw std::logic_error("an IPA letter the phonetic font cannot write");
+        return *codes;
     }
-}
+
+    std::array<std::vector<Row>, 256> byFirstCode_;
+};
 
 } // namespace
 
@@ -103,22 +114,25 @@ std::span<const IpaLetter> ipaLetters() { return letters; }
 
 std::string ipaTranscription(DrawnName name)
 {
-    const StressSuggestion stress = suggestStress(name);
+    static const PhoneticLetters phoneticLetters;
+    const auto stressed = suggestStress(name).stressed;
     std::string out;
     std::size_t vowelsBefore = 0;
-    bool first = true;
-    for (const auto& syllable : spokenSyllables(name)) {
-        const std::size_t vowels = vowelCount(syllable);
-        const bool stressed
-            = stress.stressed && *stress.stressed >= vowelsBefore && *stress.stressed < vowelsBefore + vowels;
-        // The stress mark is a syllable break of its own, as the IPA writes it.
-        if (stressed)
-            out += stressMark;
-        else if (!first)
-            out += syllableBreak;
-        appendIpa(out, toDisplay(syllable));
-        vowelsBefore += vowels;
-        first = false;
+    bool syllableBegun = false;
+    for (const auto entry : name) {
+        // An entry with a vowel begins a syllable; one without joins the
+        // syllable being written, or the next when none is.
+        if (const std::size_t vowels = vowelCount(entry); vowels > 0) {
+            const bool isStressed = stressed && *stressed >= vowelsBefore && *stressed < vowelsBefore + vowels;
+            // The stress mark is a syllable break of its own, as the IPA writes it.
+            if (isStressed)
+                out.insert(syllableBegun ? out.size() : 0, stressMark);
+            else if (syllableBegun)
+                out += syllableBreak;
+            syllableBegun = true;
+            vowelsBefore += vowels;
+        }
+        phoneticLetters.append(out, entry);
     }
     return out;
 }

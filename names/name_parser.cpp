@@ -4,18 +4,28 @@
 #include "names/entry_tally.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace names {
 namespace {
 
-// The entries of one table that begin the rest of the text: different entries,
-// sorted, so those with one first letter stand together.
+// The different entries of one table, found by their first letter.
 class EntryIndex {
 public:
     explicit EntryIndex(std::span<const Syllable> table)
     {
-        for (const auto& e : tallyEntries(table))
+        for (const auto& e : tallyEntries(table)) {
             entries_.push_back(e.text);
+            longest_ = std::max(longest_, e.text.size());
+        }
+        // Sorted, so the entries with one first letter stand together.
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            auto& range = byFirstLetter_[static_cast<unsigned char>(entries_[i].front())];
+            if (range.second == 0)
+                range.first = i;
+            range.second = i + 1;
+        }
     }
 
     template <class Visit>
@@ -23,15 +33,17 @@ public:
     {
         if (rest.empty())
             return;
-        const auto first = std::lower_bound(entries_.begin(), entries_.end(), rest.substr(0, 1));
-        for (auto it = first; it != entries_.end() && it->front() == rest.front(); ++it)
-            if (rest.starts_with(*it))
-                visit(*it);
+        const auto [begin, end] = byFirstLetter_[static_cast<unsigned char>(rest.front())];
+        for (std::size_t i = begin; i < end; ++i)
+            if (rest.starts_with(entries_[i]))
+                visit(entries_[i]);
     }
 
     // The table's own copy of text, when it is an entry.
     std::optional<std::string_view> find(std::string_view text) const
     {
+        if (text.size() > longest_)
+            return std::nullopt;
         const auto it = std::lower_bound(entries_.begin(), entries_.end(), text);
         if (it == entries_.end() || *it != text)
             return std::nullopt;
@@ -40,14 +52,27 @@ public:
 
 private:
     std::vector<std::string_view> entries_;
+    std::array<std::pair<std::size_t, std::size_t>, 256> byFirstLetter_{};
+    std::size_t longest_ = 0;
 };
+
+struct KindIndex {
+    EntryIndex syllables;
+    EntryIndex endings;
+};
+
+const KindIndex& indexFor(NameKind kind)
+{
+    static const KindIndex man{EntryIndex(ManSyllables.entries()), EntryIndex(ManEndings.entries())};
+    static const KindIndex woman{EntryIndex(WomanSyllables.entries()), EntryIndex(WomanEndings.entries())};
+    return kind == NameKind::Man ? man : woman;
+}
 
 // The split of text into syllables and an ending whose entries end as early as
 // they can, or nothing. Linear in the length of the text.
-std::optional<std::vector<std::string_view>> earliestSplit(std::string_view text, const Vocabulary<Syllable>& tables)
+std::optional<std::vector<std::string_view>> earliestSplit(std::string_view text, NameKind kind)
 {
-    const EntryIndex syllables(tables.syllables);
-    const EntryIndex endings(tables.endings);
+    const auto& [syllables, endings] = indexFor(kind);
 
     // finishes[pos]: the text from pos on is syllables followed by an ending.
     std::vector<bool> finishes(text.size() + 1, false);
@@ -94,7 +119,7 @@ std::optional<std::vector<std::string_view>> parseName(std::string_view displayL
     for (const NameKind k : {NameKind::Man, NameKind::Woman}) {
         if (kind && *kind != k)
             continue;
-        auto split = earliestSplit(*text, vocabularyFor(k));
+        auto split = earliestSplit(*text, k);
         if (split && (!best || endsEarlier(*split, *best)))
             best = std::move(split);
     }

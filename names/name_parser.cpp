@@ -100,8 +100,8 @@ std::optional<std::vector<std::string_view>> earliestSplit(std::string_view text
     return split;
 }
 
-// Earlier entry ends first: the split whose entry lengths come first in
-// lexicographic order.
+// True when a's entries end earlier than b's: at the first entry where the two
+// splits differ in length, a's is the shorter.
 bool endsEarlier(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

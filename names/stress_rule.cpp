@@ -2,6 +2,7 @@
 
 #include "names/display_form.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace names {
@@ -17,42 +18,35 @@ std::string joined(DrawnName name)
 
 bool isFull(Vowel v) { return v != Vowel::Schwa; }
 
+// Each vowel's phonetic code, its letter and its letter with an acute accent,
+// in the order of Vowel.
+struct VowelForms {
+    char code;
+    std::string_view letter;
+    std::string_view accented;
+};
+
+constexpr std::array<VowelForms, 5> vowelForms{{
+    {'a', "a", "\u00E1"},
+    {'e', "e", "\u00E9"},
+    {'i', "i", "\u00ED"},
+    {'u', "u", "\u00FA"},
+    {'\xC4', "\u0259", "\u0259\u0301"}, // ə has no precomposed accented form
+}};
+
+const VowelForms& formsOf(Vowel v) { return vowelForms[static_cast<std::size_t>(v)]; }
+
 } // namespace
 
 std::optional<Vowel> vowelOf(char phoneticCode)
 {
-    switch (phoneticCode) {
-    case 'a':
-        return Vowel::A;
-    case 'e':
-        return Vowel::E;
-    case 'i':
-        return Vowel::I;
-    case 'u':
-        return Vowel::U;
-    case '\xC4':
-        return Vowel::Schwa;
-    default:
-        return std::nullopt;
-    }
+    for (std::size_t i = 0; i < vowelForms.size(); ++i)
+        if (vowelForms[i].code == phoneticCode)
+            return static_cast<Vowel>(i);
+    return std::nullopt;
 }
 
-std::string_view vowelLetter(Vowel vowel)
-{
-    switch (vowel) {
-    case Vowel::A:
-        return "a";
-    case Vowel::E:
-        return "e";
-    case Vowel::I:
-        return "i";
-    case Vowel::U:
-        return "u";
-    case Vowel::Schwa:
-        break;
-    }
-    return "\u0259";
-}
+std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
 
 // The rule: the final vowel is stressed when the name ends in "cut" or "ay" or
 // that vowel is e. Otherwise the full vowel (i, e, u, a) before the last vowel
@@ -98,26 +92,8 @@ std::string withAccent(DrawnName name, std::size_t vowel)
         const auto v = vowelOf(text[pos]);
         if (!v || seen++ != vowel)
             continue;
-        std::string_view accented;
-        switch (*v) {
-        case Vowel::A:
-            accented = "\u00E1";
-            break;
-        case Vowel::E:
-            accented = "\u00E9";
-            break;
-        case Vowel::I:
-            accented = "\u00ED";
-            break;
-        case Vowel::U:
-            accented = "\u00FA";
-            break;
-        case Vowel::Schwa:
-            accented = "\u0259\u0301";
-            break;
-        }
         const std::string_view whole = text;
-        return toDisplay(whole.substr(0, pos)) + std::string(accented) + toDisplay(whole.substr(pos + 1));
+        return toDisplay(whole.substr(0, pos)) + std::string(formsOf(*v).accented) + toDisplay(whole.substr(pos + 1));
     }
     throw std::out_of_range("the name has no such vowel");
 }

@@ -18,9 +18,10 @@ struct IpaLetter {
 std::span<const IpaLetter> ipaLetters();
 
 // A broad IPA transcription of a name, without enclosing brackets: its
-// syllables separated by "." and the stressed one preceded by "ˈ" when the
-// stress rule decides it; where the rule leaves a choice there is no stress
-// mark (suggestStress() gives the choices). Each table entry is one syllable,
+// syllables separated by "." and the stressed one preceded by "ˈ", which takes
+// the place of the "." before it, when the stress rule decides it (naˈtsut);
+// where the rule leaves a choice there is no stress mark (suggestStress()
+// gives the choices). Each table entry is one syllable,
 // except an entry without a vowel, which belongs to the syllable before it, or
 // to the next one when it comes first. Throws std::invalid_argument for a
 // letter outside ipaLetters().

@@ -3,7 +3,7 @@
 #include "names/display_vocabulary.h"
 #include "names/name_generator.h"
 #include "platform/random_source.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

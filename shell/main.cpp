@@ -1,5 +1,5 @@
 #include "platform/app_info.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/startup_font_check.h"
 
 #include <QApplication>

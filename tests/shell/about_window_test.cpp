@@ -1,7 +1,7 @@
 #include "names/display_form.h"
 #include "platform/version.h"
-#include "shell/form1.h"
-#include "shell/frm_about.h"
+#include "shell/main_window.h"
+#include "shell/about_window.h"
 #include "shell/twips.h"
 #include "window_helpers.h"
 

@@ -1,7 +1,7 @@
 #include "../phonetic_helpers.h"
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/twips.h"
 #include "window_helpers.h"
 

@@ -6,8 +6,8 @@
 #include "names/name_generator.h"
 #include "platform/locale_number.h"
 #include "platform/random_source.h"
-#include "shell/form1.h"
-#include "shell/frm_about.h"
+#include "shell/main_window.h"
+#include "shell/about_window.h"
 #include "window_helpers.h"
 
 #include <QApplication>

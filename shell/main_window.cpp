@@ -1,9 +1,9 @@
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include "names/name_generator.h"
 #include "platform/locale_number.h"
 #include "shell/app_icon.h"
-#include "shell/frm_about.h"
+#include "shell/about_window.h"
 #include "shell/twips.h"
 
 #include <QApplication>

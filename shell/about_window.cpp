@@ -1,4 +1,4 @@
-#include "shell/frm_about.h"
+#include "shell/about_window.h"
 
 #include "names/display_form.h"
 #include "platform/app_info.h"

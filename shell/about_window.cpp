@@ -14,20 +14,24 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace shell {
 namespace {
 
-// The notes are quoted as written, spacing and quotation marks included.
-constexpr const char* kDescription
-    = "This generates random words that have the form of traditional Ondrel personal names. The names produced are "
-      "based on an analysis of the structure of real Ondrel traditional names.";
-constexpr const char* kStressNote
-    = "Stress is not marked on any of the names generated.  Generally, Ondrel personal names are not usually stressed "
-      "on the final vowel unless the name ends in \"cut\" or \"ay\"  or the final vowel is \"e\".  Otherwise, if there "
-      "is an\"i\",  \"e\", \"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed vowel. If "
-      "there is more than one or only schwa, you can choose which vowel to stress.";
-constexpr const char* kDuplicatesNote
-    = " For 2-syllable names the odds of generating a duplicate are around one in 3,000.  For 3-syllable names they "
-      "are about one in 300,000.  For 4-syllable names the odds are about one in 30,000,000.";
+// The client area's top-left corner is this far from the screen's, and its
+// size; then each control's place in it, all in twips.
+constexpr QRect kClientOnScreen(2340, 1935, 5730, 5550);
+constexpr ControlPlace kLayout[] = {
+    {"picIcon", 240, 240, 540, 540},
+    {"lblTitle", 1050, 240, 3885, 480},
+    {"lblVersion", 1050, 780, 3885, 225},
+    {"lblDescription", 960, 1080, 3885, 810},
+    {"Label1", 960, 1920, 3855, 1575},
+    {"Label3", 960, 3600, 3855, 855},
+    // The line from (0, 4560) to (5564, 4560), one pixel thick at 96 dots per inch.
+    {"Line1(1)", 0, 4560, 5564, 15},
+    {"Label2", 960, 4920, 3255, 375},
+    {"cmdOK", 4320, 4920, 1260, 345},
+};
 
 // The credit, in the phonetic letters of the names: "ʔondrəl nəymz".
 constexpr std::string_view kCreditPhonetic = "\x9B"
@@ -78,91 +82,99 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(shell::appIcon());
+    setWindowIcon(appIcon());
     createControls();
-
-    // Not centred: the client area's top-left corner sits at a fixed place on the screen.
-    const QRect client = shell::twipsRect(*this, 2340, 1935, 5730, 5550);
-    setFixedSize(client.size());
-    setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
+    applyLayout(*this, kLayout);
+    // The picture sizes itself to the icon; the notes fit their labels.
+    icon_->adjustSize();
+    fitNotes({description_, stressNote_, duplicatesNote_});
+    connectSignals();
+    placeOnScreen();
     load();
-    cmdOK->setFocus();
+    okButton_->setFocus();
 }
 
-void frmAbout::createControls()
+void AboutWindow::createControls()
 {
-    const auto place = [&](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(shell::twipsRect(*this, left, top, width, height));
-    };
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    place(cmdOK, 4320, 4920, 1260, 345);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("picIcon"));
+    icon_->setPixmap(appIconPixmap(32, devicePixelRatioF()));
+    icon_->setFocusPolicy(Qt::StrongFocus);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(shell::appIconPixmap(32, devicePixelRatioF()));
-    // The picture sizes itself to the icon.
-    picIcon->move(shell::twipsRect(*this, 240, 240, 0, 0).topLeft());
-    picIcon->adjustSize();
-    picIcon->setFocusPolicy(Qt::StrongFocus);
-
-    lblTitle = namedLabel(QString(), "lblTitle", this);
-    place(lblTitle, 1050, 240, 3885, 480);
+    title_ = namedLabel(QString(), "lblTitle", this);
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setPointSizeF(18);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    setTextColour(lblTitle, Qt::black);
+    title_->setFont(titleFont);
+    setTextColour(title_, Qt::black);
 
-    lblVersion = namedLabel(QString(), "lblVersion", this);
-    place(lblVersion, 1050, 780, 3885, 225);
+    version_ = namedLabel(QString(), "lblVersion", this);
 
-    lblDescription = namedLabel(QString::fromUtf8(kDescription), "lblDescription", this);
-    place(lblDescription, 960, 1080, 3885, 810);
-    setTextColour(lblDescription, Qt::black);
+    // The notes are quoted as written, spacing and quotation marks included.
+    description_ = namedLabel(tr("This generates random words that have the form of traditional Ondrel personal "
+                                 "names. The names produced are based on an analysis of the structure of real "
+                                 "Ondrel traditional names."),
+                              "lblDescription", this);
+    setTextColour(description_, Qt::black);
+    stressNote_ = namedLabel(tr("Stress is not marked on any of the names generated.  Generally, Ondrel personal "
+                                "names are not usually stressed on the final vowel unless the name ends in \"cut\" "
+                                "or \"ay\"  or the final vowel is \"e\".  Otherwise, if there is an\"i\",  \"e\", "
+                                "\"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed "
+                                "vowel. If there is more than one or only schwa, you can choose which vowel to "
+                                "stress."),
+                             "Label1", this);
+    duplicatesNote_ = namedLabel(tr(" For 2-syllable names the odds of generating a duplicate are around one in "
+                                    "3,000.  For 3-syllable names they are about one in 300,000.  For 4-syllable "
+                                    "names the odds are about one in 30,000,000."),
+                                 "Label3", this);
 
-    Label1 = namedLabel(QString::fromUtf8(kStressNote), "Label1", this);
-    place(Label1, 960, 1920, 3855, 1575);
-
-    Label3 = namedLabel(QString::fromUtf8(kDuplicatesNote), "Label3", this);
-    place(Label3, 960, 3600, 3855, 855);
-    fitNotes({lblDescription, Label1, Label3});
-
-    // A solid grey line one pixel wide at 96 dots per inch (15 twips).
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1(1)"));
-    Line1->setFrameShape(QFrame::NoFrame);
-    Line1->setAutoFillBackground(true);
-    QPalette grey = Line1->palette();
+    // A solid grey line.
+    separatorLine_ = new QFrame(this);
+    separatorLine_->setObjectName(QStringLiteral("Line1(1)"));
+    separatorLine_->setFrameShape(QFrame::NoFrame);
+    separatorLine_->setAutoFillBackground(true);
+    QPalette grey = separatorLine_->palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    Line1->setPalette(grey);
-    place(Line1, 0, 4560, 5564, 15);
+    separatorLine_->setPalette(grey);
 
-    Label2 = namedLabel(creditLine(), "Label2", this);
-    place(Label2, 960, 4920, 3255, 375);
-    Label2->setWordWrap(false);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    credit_ = namedLabel(creditLine(), "Label2", this);
+    credit_->setWordWrap(false);
+    credit_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont phonetic(QStringLiteral("Ressa Phonetic"));
     phonetic.setPointSizeF(11.25);
-    Label2->setFont(phonetic);
+    credit_->setFont(phonetic);
 
-    setTabOrder(cmdOK, picIcon);
+    setTabOrder(okButton_, icon_);
+}
+
+void AboutWindow::connectSignals() { connect(okButton_, &QPushButton::clicked, this, &QWidget::close); }
+
+// Not centred: the client area's top-left corner sits at a fixed place on the screen.
+void AboutWindow::placeOnScreen()
+{
+    const QRect client = twipsRect(*this, kClientOnScreen.left(), kClientOnScreen.top(), kClientOnScreen.width(),
+                                   kClientOnScreen.height());
+    setFixedSize(client.size());
+    setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
 }
 
 // What the window fills in each time it opens.
-void frmAbout::load()
+void AboutWindow::load()
 {
     setWindowTitle(tr("About %1").arg(platform::applicationTitle()));
-    lblTitle->setText(platform::applicationTitle());
-    lblVersion->setText(tr("Version %1").arg(platform::versionText()));
+    title_->setText(platform::applicationTitle());
+    version_->setText(tr("Version %1").arg(platform::versionText()));
 }
+
+} // namespace shell

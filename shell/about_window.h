@@ -6,26 +6,33 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The About window: the program's title and version, what the names are, how
-// to stress them and how often a name repeats. Modeless and without an owner;
-// it deletes itself when closed, so the next one loads afresh.
-class frmAbout : public QDialog {
+namespace shell {
+
+// The About window ("frmAbout"): the program's title and version, what the
+// names are, how to stress them and how often a name repeats. Modeless and
+// without an owner; it deletes itself when closed, so the next one loads
+// afresh. Every control carries its toolkit name as objectName.
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
 private:
     void createControls();
+    void connectSignals();
+    void placeOnScreen();
     void load();
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QLabel* Label1;
-    QLabel* Label3;
-    QFrame* Line1;
-    QLabel* Label2;
-    QPushButton* cmdOK;
+    QLabel* icon_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* stressNote_ = nullptr;
+    QLabel* duplicatesNote_ = nullptr;
+    QFrame* separatorLine_ = nullptr;
+    QLabel* credit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
+
+} // namespace shell

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     // The program ends when its last window closes: an open About window
     // keeps it running after the main window has gone.
-    Form1 window;
+    shell::MainWindow window;
     window.show();
     return QApplication::exec();
 }

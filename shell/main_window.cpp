@@ -2,8 +2,8 @@
 
 #include "names/name_generator.h"
 #include "platform/locale_number.h"
-#include "shell/app_icon.h"
 #include "shell/about_window.h"
+#include "shell/app_icon.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -23,10 +23,22 @@
 #include <optional>
 #include <string>
 
+namespace shell {
 namespace {
 
 constexpr QLatin1String kDefaultNames("20");
 constexpr QLatin1String kDefaultSyllables("3");
+
+// The client area, and each control's place in it, in twips.
+constexpr int kClientWidth = 6420;
+constexpr int kClientHeight = 12210;
+constexpr ControlPlace kLayout[] = {
+    {"lblSyl", 1200, 360, 2055, 255},        {"txtSylN", 720, 360, 375, 285},
+    {"Label1", 1200, 840, 2295, 255},        {"txtNum", 720, 840, 375, 285},
+    {"Option1(1)", 720, 1440, 1575, 255},    {"Option1(0)", 2520, 1440, 1575, 255},
+    {"cmdMakeNames", 4320, 1200, 1575, 555}, {"Command1", 4440, 120, 1335, 375},
+    {"txtNameList", 360, 1800, 5655, 9375},
+};
 
 // Lists longer than this take long enough to fill that the wait cursor shows.
 constexpr std::uint64_t kQuickListNames = 20'000;
@@ -40,108 +52,103 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
+template <class Object>
+Object* named(Object* object, const char* name)
 {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+    object->setObjectName(QLatin1String(name));
+    return object;
 }
 
 } // namespace
 
-Form1::Form1(platform::PrintTarget printTarget, QWidget* parent)
+MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     : QMainWindow(parent), printTarget_(std::move(printTarget)), random_(platform::RandomSource::fromClock())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Ondrel Names"));
-    setWindowIcon(shell::appIcon());
+    setWindowIcon(appIcon());
     createControls();
     createMenu();
+    applyLayout(*this, kLayout);
+    // Captions are never cut: an option grows to its caption where the font is wider.
+    for (QRadioButton* option : {womansName_, mansName_})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    connectSignals();
     placeOnScreen();
-    cmdMakeNames->setFocus();
+    makeNamesButton_->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createControls()
+void MainWindow::createControls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    const auto place = [&](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(shell::twipsRect(*this, left, top, width, height));
-    };
 
-    lblSyl = named(new QLabel(tr("Number of syllables"), client), "lblSyl");
-    place(lblSyl, 1200, 360, 2055, 255);
-    txtSylN = named(new QLineEdit(kDefaultSyllables, client), "txtSylN");
-    place(txtSylN, 720, 360, 375, 285);
-    Label1 = named(new QLabel(tr("Number of names"), client), "Label1");
-    place(Label1, 1200, 840, 2295, 255);
-    txtNum = named(new QLineEdit(kDefaultNames, client), "txtNum");
-    place(txtNum, 720, 840, 375, 285);
+    syllablesLabel_ = named(new QLabel(tr("Number of syllables"), client), "lblSyl");
+    syllablesField_ = named(new QLineEdit(kDefaultSyllables, client), "txtSylN");
+    countLabel_ = named(new QLabel(tr("Number of names"), client), "Label1");
+    countField_ = named(new QLineEdit(kDefaultNames, client), "txtNum");
 
-    auto* womansName = named(new QRadioButton(tr("Woman's name"), client), "Option1(1)");
-    place(womansName, 720, 1440, 1575, 255);
-    auto* mansName = named(new QRadioButton(tr("Man's name"), client), "Option1(0)");
-    place(mansName, 2520, 1440, 1575, 255);
-    Option1 = named(new QButtonGroup(this), "Option1");
-    Option1->addButton(mansName, 0);
-    Option1->addButton(womansName, 1);
-    womansName->setChecked(true);
+    // Option1(0) and Option1(1): one exclusive group, with their indices as ids.
+    womansName_ = named(new QRadioButton(tr("Woman's name"), client), "Option1(1)");
+    mansName_ = named(new QRadioButton(tr("Man's name"), client), "Option1(0)");
+    auto* kindGroup = named(new QButtonGroup(this), "Option1");
+    kindGroup->addButton(mansName_, 0);
+    kindGroup->addButton(womansName_, 1);
+    womansName_->setChecked(true);
     // The pair is one tab stop, at the selected option; Qt keeps it so once
     // either option has had the focus.
-    mansName->setFocusPolicy(Qt::ClickFocus);
-    // Captions are never cut: an option grows to its caption where the font is wider.
-    for (auto* option : {womansName, mansName})
-        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    mansName_->setFocusPolicy(Qt::ClickFocus);
 
-    cmdMakeNames = named(new QPushButton(tr("Make Names"), client), "cmdMakeNames");
-    place(cmdMakeNames, 4320, 1200, 1575, 555);
+    makeNamesButton_ = named(new QPushButton(tr("Make Names"), client), "cmdMakeNames");
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(9.75);
     bold.setBold(true);
-    cmdMakeNames->setFont(bold);
-    connect(cmdMakeNames, &QPushButton::clicked, this, &Form1::makeNames);
+    makeNamesButton_->setFont(bold);
 
-    Command1 = named(new QPushButton(tr("Information"), client), "Command1");
-    place(Command1, 4440, 120, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, &Form1::showAbout);
+    informationButton_ = named(new QPushButton(tr("Information"), client), "Command1");
 
-    txtNameList = named(new QPlainTextEdit(client), "txtNameList");
-    place(txtNameList, 360, 1800, 5655, 9375);
+    nameList_ = named(new QPlainTextEdit(client), "txtNameList");
     QFont phonetic(QStringLiteral("Ressa Phonetic"));
     phonetic.setPointSizeF(18);
-    txtNameList->setFont(phonetic);
-    txtNameList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNameList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtNameList->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    nameList_->setFont(phonetic);
+    nameList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    nameList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameList_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Tab moves on to "Information", as in the other fields.
-    txtNameList->setTabChangesFocus(true);
+    nameList_->setTabChangesFocus(true);
 
-    setTabOrder(cmdMakeNames, txtSylN);
-    setTabOrder(txtSylN, txtNum);
-    setTabOrder(txtNum, mansName);
-    setTabOrder(mansName, womansName);
-    setTabOrder(womansName, txtNameList);
-    setTabOrder(txtNameList, Command1);
+    setTabOrder(makeNamesButton_, syllablesField_);
+    setTabOrder(syllablesField_, countField_);
+    setTabOrder(countField_, mansName_);
+    setTabOrder(mansName_, womansName_);
+    setTabOrder(womansName_, nameList_);
+    setTabOrder(nameList_, informationButton_);
 }
 
-void Form1::createMenu()
+void MainWindow::createMenu()
 {
-    mnuFile = named(menuBar()->addMenu(tr("&File")), "mnuFile");
-    mnuFilePrint = named(mnuFile->addAction(tr("&Print...")), "mnuFilePrint");
-    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(mnuFilePrint, &QAction::triggered, this, &Form1::printWindow);
-    mnuFileBar5 = named(mnuFile->addSeparator(), "mnuFileBar5");
-    mnuFileExit = named(mnuFile->addAction(tr("E&xit")), "mnuFileExit");
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    fileMenu_ = named(menuBar()->addMenu(tr("&File")), "mnuFile");
+    printAction_ = named(fileMenu_->addAction(tr("&Print...")), "mnuFilePrint");
+    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    named(fileMenu_->addSeparator(), "mnuFileBar5");
+    exitAction_ = named(fileMenu_->addAction(tr("E&xit")), "mnuFileExit");
+}
+
+void MainWindow::connectSignals()
+{
+    connect(makeNamesButton_, &QPushButton::clicked, this, &MainWindow::makeNames);
+    connect(informationButton_, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(printAction_, &QAction::triggered, this, &MainWindow::printWindow);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 }
 
 // The client area takes its size in twips; the window is centred on the
 // screen, but never with its top-left corner off the screen.
-void Form1::placeOnScreen()
+void MainWindow::placeOnScreen()
 {
-    const QSize client = shell::twipsSize(*this, 6420, 12210);
+    const QSize client = twipsSize(*this, kClientWidth, kClientHeight);
     const QSize window(client.width(), client.height() + menuBar()->sizeHint().height());
     const QRect available = screen()->availableGeometry();
     QRect frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available);
@@ -149,28 +156,27 @@ void Form1::placeOnScreen()
     setGeometry(frame);
 }
 
-double Form1::numberOrDefault(QLineEdit* field, QLatin1String fallback)
+double MainWindow::numberOrDefault(QLineEdit* field, QLatin1String fallback)
 {
     if (!platform::readNumber(field->text()))
         field->setText(fallback);
     return platform::readNumber(field->text()).value_or(0);
 }
 
-void Form1::makeNames()
+void MainWindow::makeNames()
 {
     random_.reseedFromClock();
-    const double typedCount = numberOrDefault(txtNum, kDefaultNames);
-    const double typedSyllables = numberOrDefault(txtSylN, kDefaultSyllables);
+    const double typedCount = numberOrDefault(countField_, kDefaultNames);
+    const double typedSyllables = numberOrDefault(syllablesField_, kDefaultSyllables);
 
     const names::LimitedRequest request = names::applyLimits(typedCount, typedSyllables);
     if (request.countLowered)
-        txtNum->setText(platform::numberText(request.count));
+        countField_->setText(platform::numberText(request.count));
     if (request.syllablesLowered)
-        txtSylN->setText(platform::numberText(request.syllables));
+        syllablesField_->setText(platform::numberText(request.syllables));
 
     const names::NameShape shape = names::shapeFor(request.count, request.syllables);
-    const bool mansNames = Option1->checkedId() == 0;
-    const names::DisplayVocabulary& vocabulary = mansNames ? manVocabulary_ : womanVocabulary_;
+    const names::DisplayVocabulary& vocabulary = mansName_->isChecked() ? manVocabulary_ : womanVocabulary_;
 
     std::optional<WaitCursor> waitCursor;
     if (shape.names > kQuickListNames)
@@ -178,34 +184,55 @@ void Form1::makeNames()
     std::string list;
     names::makeNameList(list, shape, vocabulary.vocabulary(), names::LineEnd::CrLf, random_);
     // One replacement of the whole text: filling the box name by name is many times slower.
-    txtNameList->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
+    nameList_->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
 }
 
-void Form1::printWindow()
+void MainWindow::printWindow()
 {
     // Hiding a button that has the focus would move the focus on, and the
     // field it lands on would print selected: the button gives the focus up
     // for the print and takes it back afterwards.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused == cmdMakeNames || focused == Command1)
+    if (focused == makeNamesButton_ || focused == informationButton_)
         focused->clearFocus();
-    cmdMakeNames->hide();
-    Command1->hide();
+    makeNamesButton_->hide();
+    informationButton_->hide();
     const platform::PrintResult result = platform::printWidget(*centralWidget(), printTarget_);
-    cmdMakeNames->show();
-    Command1->show();
+    makeNamesButton_->show();
+    informationButton_->show();
     if (focused)
         focused->setFocus();
     if (!result)
-        QMessageBox::warning(this, tr("Print"), result.message);
+        QMessageBox::warning(this, tr("Print"), printFailureMessage(result));
 }
 
-void Form1::showAbout()
+QString MainWindow::printFailureMessage(const platform::PrintResult& result) const
+{
+    using Status = platform::PrintResult::Status;
+    switch (result.status) {
+    case Status::NoPrintSystem:
+        return tr("No printer is installed. Install a printer, make it the default printer, and print again.");
+    case Status::NoDefaultPrinter:
+        return tr("No default printer is set. Choose a default printer in the system's printer settings, and print "
+                  "again.");
+    case Status::NotStarted:
+        return printTarget_.isPdfFile() ? tr("The file \"%1\" could not be written.").arg(printTarget_.pdfPath())
+                                        : tr("The printer \"%1\" could not be started.").arg(result.printerName);
+    case Status::Failed:
+    case Status::Printed:
+        break;
+    }
+    return tr("Printing failed.");
+}
+
+void MainWindow::showAbout()
 {
     // Loaded afresh when none is open; brought to the front when one is.
     if (!about_)
-        about_ = new frmAbout;
+        about_ = new AboutWindow;
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
+
+} // namespace shell

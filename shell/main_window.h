@@ -8,25 +8,29 @@
 #include <QPointer>
 
 class QAction;
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class frmAbout;
+class QRadioButton;
+
+namespace shell {
+
+class AboutWindow;
 
 // The main window: how many names, how many syllables, man's or woman's
-// names, the "Make Names" button and the list. Every control carries its name
-// as objectName. File > Print goes to `printTarget`, the default printer
-// unless a test points it at a PDF file.
-class Form1 : public QMainWindow {
+// names, the "Make Names" button and the list. Every control carries its
+// toolkit name as objectName ("Form1", "txtNum", "cmdMakeNames"...). File >
+// Print goes to `printTarget`, the default printer unless a test points it at
+// a PDF file.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(platform::PrintTarget printTarget = platform::PrintTarget::defaultPrinter(),
-                   QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(platform::PrintTarget printTarget = platform::PrintTarget::defaultPrinter(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
 private:
     void makeNames();
@@ -35,24 +39,25 @@ private:
 
     void createControls();
     void createMenu();
+    void connectSignals();
     void placeOnScreen();
     // The number in `field`, after putting `fallback` there when it holds none.
     double numberOrDefault(QLineEdit* field, QLatin1String fallback);
+    QString printFailureMessage(const platform::PrintResult& result) const;
 
-    QLabel* lblSyl;
-    QLineEdit* txtSylN;
-    QLabel* Label1;
-    QLineEdit* txtNum;
-    // Option1(0) "Man's name" and Option1(1) "Woman's name", the group's ids 0 and 1.
-    QButtonGroup* Option1;
-    QPushButton* cmdMakeNames;
-    QPushButton* Command1;
-    QPlainTextEdit* txtNameList;
+    QLabel* syllablesLabel_ = nullptr;
+    QLineEdit* syllablesField_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLineEdit* countField_ = nullptr;
+    QRadioButton* womansName_ = nullptr;
+    QRadioButton* mansName_ = nullptr;
+    QPushButton* makeNamesButton_ = nullptr;
+    QPushButton* informationButton_ = nullptr;
+    QPlainTextEdit* nameList_ = nullptr;
 
-    QMenu* mnuFile;
-    QAction* mnuFilePrint;
-    QAction* mnuFileBar5;
-    QAction* mnuFileExit;
+    QMenu* fileMenu_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
 
     platform::PrintTarget printTarget_;
     platform::RandomSource random_;
@@ -60,5 +65,7 @@ private:
     const names::DisplayVocabulary manVocabulary_{names::NameKind::Man};
     const names::DisplayVocabulary womanVocabulary_{names::NameKind::Woman};
     // Opened by "Information"; deletes itself when closed.
-    QPointer<frmAbout> about_;
+    QPointer<AboutWindow> about_;
 };
+
+} // namespace shell

@@ -31,6 +31,9 @@ struct ControlPlace {
     int height;
 };
 
+// The place in pixels, converted like the window's other geometry.
+QRect twipsRect(const QWidget& window, const ControlPlace& place);
+
 // Moves and sizes the controls of `window` as its layout table says.
 void applyLayout(QWidget& window, std::span<const ControlPlace> layout);
 

@@ -139,18 +139,14 @@ private slots:
         QVERIFY(!about->isModal());
 
         // Every control where the window's description puts it.
-        const struct {
-            const char* name;
-            int left, top, width, height;
-        } layout[] = {
+        const shell::ControlPlace layout[] = {
             {"lblTitle", 1050, 240, 3885, 480},       {"lblVersion", 1050, 780, 3885, 225},
             {"lblDescription", 960, 1080, 3885, 810}, {"Label1", 960, 1920, 3855, 1575},
             {"Label3", 960, 3600, 3855, 855},         {"Line1(1)", 0, 4560, 5564, 15},
             {"Label2", 960, 4920, 3255, 375},         {"cmdOK", 4320, 4920, 1260, 345},
         };
         for (const auto& place : layout)
-            QCOMPARE(control<QWidget>(*about, place.name)->geometry(),
-                     shell::twipsRect(*about, place.left, place.top, place.width, place.height));
+            QCOMPARE(control<QWidget>(*about, place.objectName)->geometry(), shell::twipsRect(*about, place));
         // The picture sizes itself to the icon.
         auto* icon = control<QLabel>(*about, "picIcon");
         QCOMPARE(icon->pos(), shell::twipsRect(*about, 240, 240, 0, 0).topLeft());

@@ -152,10 +152,7 @@ private slots:
 
         // Every control where the window's description puts it; an option
         // button may be wider, to show its whole caption.
-        const struct {
-            const char* name;
-            int left, top, width, height;
-        } layout[] = {
+        const shell::ControlPlace layout[] = {
             {"lblSyl", 1200, 360, 2055, 255},        {"txtSylN", 720, 360, 375, 285},
             {"Label1", 1200, 840, 2295, 255},        {"txtNum", 720, 840, 375, 285},
             {"Option1(1)", 720, 1440, 1575, 255},    {"Option1(0)", 2520, 1440, 1575, 255},
@@ -163,13 +160,13 @@ private slots:
             {"txtNameList", 360, 1800, 5655, 9375},
         };
         for (const auto& place : layout) {
-            const QRect expected = shell::twipsRect(*form_, place.left, place.top, place.width, place.height);
-            const QRect actual = control<QWidget>(*form_, place.name)->geometry();
-            const bool option = QByteArray(place.name).startsWith("Option1");
+            const QRect expected = shell::twipsRect(*form_, place);
+            const QRect actual = control<QWidget>(*form_, place.objectName)->geometry();
+            const bool option = QByteArray(place.objectName).startsWith("Option1");
             QVERIFY2(actual == expected
                          || (option && actual.topLeft() == expected.topLeft() && actual.height() == expected.height()
                              && actual.width() > expected.width()),
-                     place.name);
+                     place.objectName);
         }
 
         auto* list = control<QPlainTextEdit>(*form_, "txtNameList");

@@ -1,11 +1,11 @@
 // The check a font file passes before the program registers it: read only
 // when it is a regular file, whole, of the right family, and drawing every
 // character asked for.
+#include "font_test_files.h"
 #include "platform/font_file_check.h"
 #include "shell/startup_font_check.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,19 +18,7 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray goodFont = readAll(QStringLiteral(PHONETIC_FONT_FILE));
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
 
 struct FileCase {
     const char* what;
@@ -63,23 +51,23 @@ TEST_P(FontFileCheck, NamesTheProblem)
 // A font cut anywhere: the font engine loads some of these and then draws nothing.
 FileCase cutFont(const char* what, qsizetype size, const char* problem)
 {
-    return {what, [size](const QString& path) { writeFile(path, goodFont.left(size)); }, problem};
+    return {what, [size](const QString& path) { writeBytes(path, goodFont.left(size)); }, problem};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FontFileCheck,
     ::testing::Values(
-        FileCase{"the phonetic font", [](const QString& path) { writeFile(path, goodFont); }, ""},
+        FileCase{"the phonetic font", [](const QString& path) { writeBytes(path, goodFont); }, ""},
         FileCase{"the phonetic font asked for a character it lacks",
-                 [](const QString& path) { writeFile(path, goodFont); },
+                 [](const QString& path) { writeBytes(path, goodFont); },
                  "has no glyph for U+4E00",
                  {U'\u4E00'}},
         cutFont("cut to half", goodFont.size() / 2, "is cut short"),
         cutFont("cut short by its last bytes", goodFont.size() - 100, "is cut short"),
         cutFont("only its first bytes", 100, "holds no font"),
-        FileCase{"text", [](const QString& path) { writeFile(path, "not a font"); }, "holds no font"},
+        FileCase{"text", [](const QString& path) { writeBytes(path, "not a font"); }, "holds no font"},
         FileCase{"another family",
-                 [](const QString& path) { writeFile(path, readAll(QStringLiteral(CHARIS_FONT_FILE))); },
+                 [](const QString& path) { writeBytes(path, readAll(QStringLiteral(CHARIS_FONT_FILE))); },
                  "holds the family \"Charis SIL\", not \"Ressa Phonetic\""},
         FileCase{"no file", [](const QString&) {}, "is missing"},
         FileCase{"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "is not a regular file"},

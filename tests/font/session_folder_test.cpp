@@ -2,6 +2,7 @@
 // leaves it: planted links and pipes, folders others may enter, broken and
 // stale fonts. Where the tests run as root, the program runs as the
 // unprivileged account "nobody", so that it meets the permissions a user meets.
+#include "font_test_files.h"
 #include "startup_fixture.h"
 
 #include <QDir>
@@ -18,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray goodFont = readAll(QStringLiteral(PHONETIC_FONT_FILE));
 
@@ -62,9 +57,7 @@ public:
 
     void writeFile(const QString& path, const QByteArray& bytes) const
     {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        writeBytes(path, bytes);
         giveToAccount(path);
     }
 

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // Far above any font the program ships; a larger file is not read into memory.
-constexpr qint64 maxFontFileSize = 64 * 1024 * 1024;
+constexpr qint64 maxFontFileSize = qint64{64} << 20;
 
 // True when the data is a single TrueType or OpenType font whose table
 // directory lies within it and whose every table ends within it. The font
@@ -24,7 +24,7 @@ bool isWholeFont(const QByteArray& data)
     constexpr quint64 recordSize = 16;
     if (size < headerSize)
         return false;
-    const quint32 version = qFromBigEndian<quint32>(bytes);
+    const auto version = qFromBigEndian<quint32>(bytes);
     if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */)
         return false;
     const quint64 tables = qFromBigEndian<quint16>(bytes + 4);

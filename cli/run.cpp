@@ -44,8 +44,9 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
     if (options.help)
         return writeAll(out, usageText(program)) ? 0 : writeError(err, "the help");
     if (options.version)
-        return writeAll(out, std::string(program) + " " + platform::version::text + "\n") ? 0
-                                                                                          : writeError(err, "the version");
+        return writeAll(out, std::string(program) + " " + platform::version::text + "\n")
+            ? 0
+            : writeError(err, "the version");
 
     const auto tables = names::vocabularyFor(options.kind);
     const std::uint32_t leading = options.syllables - 1;
@@ -56,11 +57,13 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
     if (options.unique) {
         const auto different = names::countDistinctNames(tables, leading);
         if (names::WideUnsigned(options.count) > different)
-            return usageError(err, "only " + different.toString() + " different " + describeNames(options)
-                                       + " exist, not " + std::to_string(options.count));
+            return usageError(err,
+                              "only " + different.toString() + " different " + describeNames(options) + " exist, not "
+                                  + std::to_string(options.count));
         if (options.count > maxUniqueCount)
-            return usageError(err, "--unique makes at most " + std::to_string(maxUniqueCount)
-                                       + " names at a time (it keeps each one in memory)");
+            return usageError(err,
+                              "--unique makes at most " + std::to_string(maxUniqueCount)
+                                  + " names at a time (it keeps each one in memory)");
     }
 
     const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();

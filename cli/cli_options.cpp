@@ -82,6 +82,7 @@ std::string unknownOption(std::string_view argument, const std::vector<ValueOpti
     const auto name = argument.substr(0, argument.find('='));
     if (name.starts_with("--")) {
         std::vector<std::string> longNames;
+        longNames.reserve(values.size() + flags.size());
         for (const auto& value : values)
             longNames.push_back(longName(value.names));
         for (const auto& flag : flags)

@@ -1,3 +1,4 @@
+#include "cli/run.h"
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
 #include "phonetic_helpers.h"
@@ -77,6 +78,30 @@ Run runCli(const std::vector<std::string>& args, Stdout target = Stdout::File)
     run.err = slurp(errPath);
     unlink(outPath);
     unlink(errPath);
+    return run;
+}
+
+std::string contents(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the tool in this process, its output in temporary files.
+Run runInProcess(const std::vector<std::string>& args)
+{
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Run run;
+    run.status = cli::run(views, out, err);
+    run.out = contents(out);
+    run.err = contents(err);
     return run;
 }
 
@@ -220,7 +245,7 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"na\x1b]0;title\x07mes"}, 2, "ondrel-names-cli: unexpected argument 'na\\x1b]0;title\\x07mes' (try --help)"},
     };
     for (const auto& c : cases) {
-        const auto run = runCli(c.args);
+        const auto run = runInProcess(c.args);
         SCOPED_TRACE(shown(c.args));
         EXPECT_EQ(run.status, c.status) << run.err;
         if (c.status == 0) {
@@ -238,7 +263,12 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
 TEST(Cli, EveryOutputReportsAFailedWrite)
 {
     const std::vector<std::vector<std::string>> outputs = {
-        {"-c", "10"}, {"-c", "100000", "--legacy"}, {"--unique", "-c", "10"}, {"--stats"}, {"--help"}, {"--version"},
+        {"-c", "10"},
+        {"-c", "100000", "--legacy"},
+        {"--unique", "-s", "2", "-c", "10"},
+        {"--stats", "-s", "2"},
+        {"--help"},
+        {"--version"},
     };
     for (const auto target : {Stdout::Full, Stdout::Closed}) {
         for (const auto& args : outputs) {

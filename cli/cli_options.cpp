@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
+#include <string>
 
 namespace cli {
 namespace {
@@ -50,15 +51,15 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         std::optional<UsageError> error;
         // Reads the option's value as a whole number, or records why it cannot.
         const auto number
-            = [&](std::uint64_t low, std::uint64_t high, std::string_view what) -> std::optional<std::uint64_t> {
+            = [&](std::uint64_t low, std::uint64_t high, const std::string& what) -> std::optional<std::uint64_t> {
             const auto text = value();
             if (!text) {
-                error = UsageError{std::string(arg) + " needs " + std::string(what)};
+                error = UsageError{std::string(arg) + " needs " + what};
                 return std::nullopt;
             }
             const auto n = wholeNumber(*text, low, high);
             if (!n)
-                error = UsageError{std::string(arg) + " takes " + std::string(what) + ", not " + quoted(*text)};
+                error = UsageError{std::string(arg) + " takes " + what + ", not " + quoted(*text)};
             return n;
         };
         const auto flag = [&](bool& target) -> std::optional<UsageError> {
@@ -70,19 +71,20 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         const auto setKind = [&](names::NameKind kind) -> std::optional<UsageError> {
             if (attached)
                 return UsageError{std::string(arg) + " takes no value"};
-            if (kindGiven && options.kind != kind)
+            if (kindGiven && options.names.kind != kind)
                 return UsageError{"choose one of --man and --woman"};
             kindGiven = true;
-            options.kind = kind;
+            options.names.kind = kind;
             return std::nullopt;
         };
 
         if (arg == "-c" || arg == "--count") {
-            if (const auto n = number(0, maxCount, "a whole number of names from 0 to 1000000000"))
-                options.count = *n;
+            if (const auto n = number(0, maxCount, "a whole number of names from 0 to " + std::to_string(maxCount)))
+                options.names.count = *n;
         } else if (arg == "-s" || arg == "--syllables") {
-            if (const auto n = number(1, maxSyllables, "a whole number of syllables from 1 to 20"))
-                options.syllables = static_cast<std::uint32_t>(*n);
+            if (const auto n = number(1, names::maxSyllables,
+                                      "a whole number of syllables from 1 to " + std::to_string(names::maxSyllables)))
+                options.names.syllables = static_cast<std::uint32_t>(*n);
         } else if (arg == "--seed") {
             if (const auto n = number(0, UINT64_MAX, "a whole number from 0 to 18446744073709551615"))
                 options.seed = *n;
@@ -95,7 +97,7 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         } else if (arg == "--stats") {
             error = flag(options.stats);
         } else if (arg == "--unique") {
-            error = flag(options.unique);
+            error = flag(options.names.unique);
         } else if (arg == "-v" || arg == "--verbose") {
             error = flag(options.verbose);
         } else if (arg == "--crlf") {
@@ -115,13 +117,18 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 
 std::string usageText(std::string_view program)
 {
+    const names::NameRequest defaults;
     return "Usage: " + std::string(program)
         + " [OPTION]...\n"
           "Make up random names with the shape of traditional Ondrel personal names,\n"
           "one per line on standard output.\n"
           "\n"
-          "  -c, --count N       how many names, 0 to 1000000000 (default 20)\n"
-          "  -s, --syllables S   syllables per name, 1 to 20 (default 3)\n"
+          "  -c, --count N       how many names, 0 to "
+        + std::to_string(maxCount) + " (default " + std::to_string(defaults.count)
+        + ")\n"
+          "  -s, --syllables S   syllables per name, 1 to "
+        + std::to_string(names::maxSyllables) + " (default " + std::to_string(defaults.syllables)
+        + ")\n"
           "  -m, --man           men's names\n"
           "  -w, --woman         women's names (the default)\n"
           "      --seed N        make the same names for the same seed and options\n"
@@ -129,7 +136,9 @@ std::string usageText(std::string_view program)
           "                      instead of Unicode (UTF-8)\n"
           "      --crlf          end lines with CR LF instead of LF\n"
           "      --unique        no name twice: exactly N different names (at most\n"
-          "                      1000000, and no more than there are)\n"
+          "                      "
+        + std::to_string(maxUniqueCount)
+        + ", and no more than there are)\n"
           "      --stats         print no names but how many different names there\n"
           "                      are, how likely two are alike and how likely a list\n"
           "                      of N names repeats one\n"

@@ -3,8 +3,8 @@
 #include "cli/cli_options.h"
 #include "cli/name_stream.h"
 #include "cli/stats_table.h"
-#include "cli/unique_stream.h"
 
+#include "names/name_request.h"
 #include "names/name_statistics.h"
 #include "platform/random_source.h"
 #include "platform/version.h"
@@ -38,34 +38,32 @@ int run(const std::vector<std::string_view>& args)
         return 0;
     }
 
-    const auto tables = names::vocabularyFor(options.kind);
-    const std::uint32_t leading = options.syllables - 1;
+    const names::NameRequest& request = options.names;
     if (options.stats) {
-        const auto table = cli::statsTable(options, names::nameStatistics(tables, leading));
+        const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
+        const auto table = cli::statsTable(request, stats);
         if (std::fputs(table.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
             std::perror("ondrel-names-cli: cannot write the figures");
             return 1;
         }
         return 0;
     }
-    if (options.unique) {
-        const auto different = names::countDistinctNames(tables, leading);
-        if (names::WideUnsigned(options.count) > different)
-            return usageError("only " + different.toString() + " different " + cli::describeNames(options)
-                              + " exist, not " + std::to_string(options.count));
-        if (options.count > cli::maxUniqueCount)
-            return usageError("--unique makes at most " + std::to_string(cli::maxUniqueCount)
-                              + " names at a time (it keeps each one in memory)");
+    if (const auto error = names::validate(request)) {
+        if (error->reason == names::RequestError::Reason::MoreNamesThanExist)
+            return usageError("only " + error->differentNames.toString() + " different " + cli::describeNames(request)
+                              + " exist, not " + std::to_string(request.count));
+        return usageError("names have 1 to " + std::to_string(names::maxSyllables) + " syllables");
     }
+    if (request.unique && request.count > cli::maxUniqueCount)
+        return usageError("--unique makes at most " + std::to_string(cli::maxUniqueCount)
+                          + " names at a time (it keeps each one in memory)");
 
     const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();
     if (options.verbose && !options.seed)
         std::fprintf(stderr, "ondrel-names-cli: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", seed,
                      seed);
     platform::RandomSource rng(seed);
-    const bool written
-        = options.unique ? cli::streamUniqueNames(stdout, options, rng) : cli::streamNames(stdout, options, rng);
-    if (!written || std::fflush(stdout) != 0) {
+    if (!cli::streamNames(stdout, options, rng) || std::fflush(stdout) != 0) {
         std::perror("ondrel-names-cli: cannot write the names");
         return 1;
     }

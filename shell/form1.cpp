@@ -1,10 +1,11 @@
 #include "shell/form1.h"
 
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "platform/locale_number.h"
 #include "shell/app_icon.h"
 #include "shell/frm_about.h"
 #include "shell/twips.h"
+#include "shell/typed_request.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -162,21 +163,23 @@ void Form1::makeNames()
     const double typedCount = numberOrDefault(txtNum, kDefaultNames);
     const double typedSyllables = numberOrDefault(txtSylN, kDefaultSyllables);
 
-    const names::LimitedRequest request = names::applyLimits(typedCount, typedSyllables);
-    if (request.countLowered)
-        txtNum->setText(platform::numberText(request.count));
-    if (request.syllablesLowered)
-        txtSylN->setText(platform::numberText(request.syllables));
+    const shell::LimitedRequest limited = shell::applyLimits(typedCount, typedSyllables);
+    if (limited.countLowered)
+        txtNum->setText(platform::numberText(limited.count));
+    if (limited.syllablesLowered)
+        txtSylN->setText(platform::numberText(limited.syllables));
 
-    const names::NameShape shape = names::shapeFor(request.count, request.syllables);
     const bool mansNames = Option1->checkedId() == 0;
+    const names::NameRequest request = shell::requestFor(limited.count, limited.syllables,
+                                                         mansNames ? names::NameKind::Man : names::NameKind::Woman);
     const names::DisplayVocabulary& vocabulary = mansNames ? manVocabulary_ : womanVocabulary_;
 
     std::optional<WaitCursor> waitCursor;
-    if (shape.names > kQuickListNames)
+    if (request.count > kQuickListNames)
         waitCursor.emplace();
     std::string list;
-    names::makeNameList(list, shape, vocabulary.vocabulary(), names::LineEnd::CrLf, random_);
+    names::StringSink sink(list);
+    names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
     // One replacement of the whole text: filling the box name by name is many times slower.
     txtNameList->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
 }

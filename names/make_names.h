@@ -72,11 +72,12 @@ bool makeNames(const NameRequest& request, const TextForm<Entry>& form, Rng& rng
     const std::size_t nameBytes = writeBufferSize<Entry>(oneName);
 
     if (request.unique) {
+        const LineEndBlock lineEnd(form.lineEnd);
         return drawUniqueNames(tables, oneName.leadingSyllables, request.count, rng, [&](const DrawnName& name) {
             char* out = sink.room(nameBytes);
             for (std::size_t i = 0; i < name.syllables(); ++i)
                 out = appendEntry(out, name.entry(form.vocabulary, i));
-            return sink.commit(appendLineEnd(out, form.lineEnd));
+            return sink.commit(appendLineEnd(out, lineEnd));
         });
     }
     const std::uint64_t namesPerBlock = std::max<std::uint64_t>(1, sink.blockBytes() / nameBytes);

@@ -3,6 +3,7 @@
 #include "names/random_draw.h"
 #include "names/syllable_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -42,12 +43,21 @@ char* appendEntry(char* out, const Entry& entry)
     return out + entry.length;
 }
 
-inline char* appendLineEnd(char* out, LineEnd lineEnd)
+// A line end as a fixed two-byte block, like the entries: writing it costs no
+// branch in the loop.
+struct LineEndBlock {
+    explicit LineEndBlock(LineEnd lineEnd)
+        : bytes(lineEnd == LineEnd::CrLf ? std::array<char, 2>{'\r', '\n'} : std::array<char, 2>{'\n', '\0'}),
+          length(lineEnd == LineEnd::CrLf ? 2 : 1)
+    { }
+    std::array<char, 2> bytes;
+    std::size_t length;
+};
+
+inline char* appendLineEnd(char* out, const LineEndBlock& lineEnd)
 {
-    if (lineEnd == LineEnd::CrLf)
-        *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    std::memcpy(out, lineEnd.bytes.data(), lineEnd.bytes.size());
+    return out + lineEnd.length;
 }
 
 // Writes the names of `shape` to out, each followed by its line end, and
@@ -57,12 +67,16 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
 {
     // The generator's state lives in a local copy for the loop: through the
     // reference it was several times slower.
+    // So are the tables, which the writes through out could otherwise alias.
     Rng local = rng;
+    const std::span<const Entry> syllables = vocabulary.syllables;
+    const std::span<const Entry> endings = vocabulary.endings;
+    const LineEndBlock lineEndBlock(lineEnd);
     for (std::uint64_t k = 0; k < shape.names; ++k) {
         for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
-            out = appendEntry(out, vocabulary.syllables[drawPosition(local, vocabulary.syllables.size())]);
-        out = appendEntry(out, vocabulary.endings[drawPosition(local, vocabulary.endings.size())]);
-        out = appendLineEnd(out, lineEnd);
+            out = appendEntry(out, syllables[drawPosition(local, syllables.size())]);
+        out = appendEntry(out, endings[drawPosition(local, endings.size())]);
+        out = appendLineEnd(out, lineEndBlock);
     }
     rng = local;
     return out;

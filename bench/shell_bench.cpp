@@ -3,7 +3,7 @@
 #include "names/display_vocabulary.h"
 #include "names/make_names.h"
 #include "platform/random_source.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ void setCounters(benchmark::State& state)
 // The whole command, as the user sees it: click, list made, box filled and painted.
 void MakeNames(benchmark::State& state)
 {
-    Form1 form;
+    shell::MainWindow form;
     form.show();
     QApplication::processEvents();
     form.findChild<QLineEdit*>(QStringLiteral("txtNum"))->setText(QString::number(state.range(0)));
@@ -65,7 +65,7 @@ void FillTextBox(benchmark::State& state)
     names::makeNames(names::NameRequest{names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))},
                      names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, rng, sink);
     const QString text = QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size()));
-    Form1 form;
+    shell::MainWindow form;
     form.show();
     auto* box = form.findChild<QPlainTextEdit*>(QStringLiteral("txtNameList"));
     for (auto _ : state) {
@@ -80,7 +80,7 @@ BENCHMARK(FillTextBox)->Arg(20)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMil
 void OpenMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form1 form;
+        shell::MainWindow form;
         form.show();
         QApplication::processEvents();
     }

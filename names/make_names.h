@@ -28,12 +28,19 @@ namespace names {
 //
 // Both throw std::invalid_argument for a request validate() refuses, and
 // return false when the sink stopped.
+//
+// A new way of making names (a filter, say) is one more field of NameRequest,
+// checked by validate() and applied here beside the draw without repeats, so
+// that every face and every sink gets it.
 
 // A name sink: bool(const DrawnName&), false to stop.
 template <class S>
-concept NameSink
-    = std::invocable<S&, const DrawnName&> && std::convertible_to < std::invoke_result_t<S&, const DrawnName&>,
-bool > ;
+concept NameSink = requires(S& sink, const DrawnName& name)
+{
+    {
+        sink(name)
+        } -> std::convertible_to<bool>;
+};
 
 // How a list is written as text: each name's entries in the vocabulary's form,
 // then the line end.

@@ -1,5 +1,7 @@
 #include "names/unique_names.h"
 
+#include <algorithm>
+
 namespace names {
 
 UniqueNames::UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading)
@@ -8,9 +10,16 @@ UniqueNames::UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leadi
 
 std::string UniqueNames::spelling(const DrawnName& name) const
 {
-    std::string text;
+    // Sized before it is filled, so that the strings kept hold no spare room.
+    std::size_t length = 0;
     for (std::size_t i = 0; i < name.syllables(); ++i)
-        text += name.entry(tables_, i).text();
+        length += name.entry(tables_, i).length;
+    std::string text(length, '\0');
+    char* out = text.data();
+    for (std::size_t i = 0; i < name.syllables(); ++i) {
+        const auto piece = name.entry(tables_, i).text();
+        out = std::copy(piece.begin(), piece.end(), out);
+    }
     return text;
 }
 

@@ -126,7 +126,10 @@ TEST(MakeNames, BlockSinkGetsWholeNamesAndStopsWhenWritingFails)
         EXPECT_EQ(joined, listOf(r, 3));
 
         int writes = 0;
-        BlockSink failing(4096, [&](std::string_view) { return ++writes, false; });
+        BlockSink failing(4096, [&](std::string_view) {
+            ++writes;
+            return false;
+        });
         EXPECT_FALSE(makeNames(r, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, failing));
         EXPECT_EQ(writes, 1);
     }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -116,6 +117,17 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
              o.seed = seed;
              return true;
          }},
+        {"--format", "one of text, tsv and json",
+         [](std::string_view text, Options& o) {
+             static constexpr std::pair<std::string_view, Format> formats[] = {
+                 {"text", Format::Text}, {"tsv", Format::Tsv}, {"json", Format::Json}};
+             for (const auto& [name, format] : formats)
+                 if (text == name) {
+                     o.format = format;
+                     return true;
+                 }
+             return false;
+         }},
     };
     const std::vector<FlagOption> flags = {
         {"-m,--man", &man},
@@ -155,6 +167,10 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             return UsageError{longName(value.names) + " takes " + value.takes + ", not " + quotedArgument(value.text)};
     if (man && woman)
         return UsageError{"choose one of --man and --woman"};
+    if (options.legacy && options.format != Format::Text)
+        return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
+    if (options.stats && options.format == Format::Tsv)
+        return UsageError{"--stats writes text or json, not tsv"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
@@ -178,7 +194,15 @@ std::string usageText(std::string_view program)
           "      --seed N        make the same names for the same seed and options\n"
           "      --legacy        write the 8-bit codes of the old phonetic font\n"
           "                      instead of Unicode (UTF-8)\n"
-          "      --crlf          end lines with CR LF instead of LF\n"
+          "      --format F      text (the default): one name per line;\n"
+          "                      tsv: a header line, then per name its name,\n"
+          "                      its syllables joined by a middle dot and its\n"
+          "                      8-bit codes in hex (legacy_hex);\n"
+          "                      json: one JSON object per line with the keys\n"
+          "                      name, syllables (a list) and legacy_hex;\n"
+          "                      with --stats, one object of the figures\n"
+          "      --crlf          end lines with CR LF instead of LF (text and tsv;\n"
+          "                      JSON lines always end with LF)\n"
           "      --unique        no name twice: exactly N different names (at most\n"
           "                      "
         + std::to_string(maxUniqueCount)

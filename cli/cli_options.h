@@ -11,9 +11,13 @@
 
 namespace cli {
 
+// How names (and --stats figures) are written.
+enum class Format { Text, Tsv, Json };
+
 struct Options {
     names::NameRequest names; // kind, syllables, count, and --unique
     std::optional<std::uint64_t> seed;
+    Format format = Format::Text;
     bool legacy = false;
     bool crlf = false;
     bool stats = false;   // print figures about the names instead of names

@@ -51,7 +51,9 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
     const names::NameRequest& request = options.names;
     if (options.stats) {
         const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-        return writeAll(out, statsTable(request, stats)) ? 0 : writeError(err, "the figures");
+        const auto figures
+            = options.format == Format::Json ? statsJson(request, stats) : statsTable(request, stats);
+        return writeAll(out, figures) ? 0 : writeError(err, "the figures");
     }
     if (const auto error = names::validate(request)) {
         if (error->reason == names::RequestError::Reason::MoreNamesThanExist)

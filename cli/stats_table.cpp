@@ -55,6 +55,13 @@ double rounded(double x, int digits, bool up)
     return (up ? std::ceil(steps * (1 - 1e-12)) : std::floor(steps * (1 + 1e-12))) * scale;
 }
 
+// How far an estimate may be from the truth. The figures are worked out in
+// double precision: no error is smaller than that.
+double errorBound(const names::Figure& figure)
+{
+    return figure.exact ? 0 : std::max(figure.error, std::abs(figure.value) * 0x1p-50);
+}
+
 // An estimate whose error exceeds this share of its value is shown as the
 // range it lies in: "5e+08, error at most 5e+08" would say nothing.
 constexpr double widestEstimate = 0.1;
@@ -69,8 +76,7 @@ std::array<std::string, 2> valueAndNote(const names::Figure& figure, bool asPerc
     };
     if (figure.exact)
         return {text(figure.value, 3), "exact"};
-    // The figures are worked out in double precision: no error is smaller than that.
-    const double error = std::max(figure.error, std::abs(figure.value) * 0x1p-50);
+    const double error = errorBound(figure);
     if (error <= figure.value * widestEstimate) {
         const double shown = rounded(asPercent ? error * 100 : error, 2, true);
         return {text(figure.value, 3), "estimate, error at most " + format("%.2g", shown) + (asPercent ? "%" : "")};
@@ -78,6 +84,16 @@ std::array<std::string, 2> valueAndNote(const names::Figure& figure, bool asPerc
     const double low = rounded(std::max(0.0, figure.value - error), 3, false);
     const double high = rounded(figure.value + error, 3, true);
     return {text(low, 3) + " to " + text(high, 3), "only bounded: lies in this range"};
+}
+
+// A number as JSON, exact enough to read back the same double.
+std::string jsonNumber(double x) { return std::isfinite(x) ? format("%.17g", x) : "null"; }
+
+std::string jsonFigure(const names::Figure& figure)
+{
+    const double error = errorBound(figure);
+    return "{\"value\":" + jsonNumber(figure.value) + ",\"low\":" + jsonNumber(std::max(0.0, figure.value - error))
+        + ",\"high\":" + jsonNumber(figure.value + error) + ",\"exact\":" + (figure.exact ? "true" : "false") + "}";
 }
 
 } // namespace
@@ -112,6 +128,15 @@ std::string statsTable(const names::NameRequest& request, const names::NameStati
         table += std::string(width[1] - row[1].size(), ' ') + row[1] + "  " + row[2] + "\n";
     }
     return table;
+}
+
+std::string statsJson(const names::NameRequest& request, const names::NameStatistics& stats)
+{
+    return std::string("{\"kind\":\"") + (request.kind == names::NameKind::Man ? "man" : "woman")
+        + "\",\"syllables\":" + std::to_string(request.syllables) + ",\"count\":" + std::to_string(request.count)
+        + ",\"different_names\":\"" + stats.distinctNames.toString() + "\",\"two_alike\":"
+        + jsonNumber(stats.twoAlike()) + ",\"repeat_chance\":" + jsonFigure(names::repeatChance(stats, request.count))
+        + ",\"expected_repeats\":" + jsonFigure(names::expectedRepeats(stats, request.count)) + "}\n";
 }
 
 } // namespace cli

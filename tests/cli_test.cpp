@@ -142,6 +142,41 @@ TEST(Cli, ASeedRepeatsTheListAndLegacyGivesTheSameNamesAsCodes)
     EXPECT_EQ(display, first.out);
 }
 
+TEST(Cli, TsvRowsHoldEachNameItsSyllablesAsDrawnAndItsCodes)
+{
+    const auto tsv = runCli({"--format", "tsv", "--seed", "7", "-m", "-c", "300", "-s", "3"});
+    const auto legacy = runCli({"--legacy", "--seed", "7", "-m", "-c", "300", "-s", "3"});
+    ASSERT_EQ(tsv.status, 0) << tsv.err;
+    const auto rows = lines(tsv.out, "\n");
+    const auto codes = lines(legacy.out, "\n");
+    ASSERT_EQ(rows.size(), codes.size() + 1);
+    EXPECT_EQ(rows[0], "name\tsyllables\tlegacy_hex");
+    const auto leading = testing_support::distinctEntries(names::ManSyllables);
+    const auto endings = testing_support::distinctEntries(names::ManEndings);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        const auto fields = lines(rows[i] + "\t", "\t");
+        ASSERT_EQ(fields.size(), 3u);
+        const auto syllables = lines(fields[1] + "\u00b7", "\u00b7");
+        ASSERT_EQ(syllables.size(), 3u);
+        std::string joined;
+        for (std::size_t k = 0; k < syllables.size(); ++k) {
+            const auto entry = names::fromDisplay(syllables[k]);
+            ASSERT_TRUE(entry.has_value());
+            EXPECT_TRUE((k + 1 < syllables.size() ? leading : endings).contains(*entry));
+            joined += syllables[k];
+        }
+        EXPECT_EQ(fields[0], joined);
+        std::string hex;
+        for (const unsigned char byte : codes[i - 1]) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", byte);
+            hex += digits;
+        }
+        EXPECT_EQ(fields[2], hex);
+    }
+}
+
 TEST(Cli, LargeCountsStreamEveryLine)
 {
     // More than one output block, single man's endings as raw codes.
@@ -182,6 +217,10 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
     // error is always exactly one line on stderr and nothing on stdout.
     const std::string seedOne = "lislapc\u0313a\u0294";
     const std::string manSeedOne = "\u010Disx\u030C\u02B7acut";
+    const std::string seedOneJson = "{\"name\":\"" + seedOne
+        + "\",\"syllables\":[\"li\",\"slap\",\"c\u0313a\u0294\"],\"legacy_hex\":\"6c69736c617063a9619b\"}";
+    const std::string manSeedOneJson = "{\"name\":\"" + manSeedOne
+        + "\",\"syllables\":[\"\u010Di\",\"sx\u030C\u02B7a\",\"cut\"],\"legacy_hex\":\"a16973c39f61637574\"}";
     const std::string count = "ondrel-names-cli: --count takes a whole number of names from 0 to 1000000000, not ";
     const std::string syllables = "ondrel-names-cli: --syllables takes a whole number of syllables from 1 to 20, not ";
     const std::string seed = "ondrel-names-cli: --seed takes a whole number from 0 to 18446744073709551615, not ";
@@ -201,6 +240,18 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"-mvc2", "--seed", "1"}, 0, manSeedOne, 2},
         {{"-vm", "-c", "2", "--seed", "1"}, 0, manSeedOne, 2},
         {{"--seed", "1", "-c", "3", "--"}, 0, seedOne, 3},
+        // Formats: the same names for the same seed; a usage error stays one line.
+        {{"--format", "text", "-c5", "--seed", "1"}, 0, seedOne, 5},
+        {{"--format=tsv", "-c5", "--seed", "1"}, 0, "name\tsyllables\tlegacy_hex", 6},
+        {{"--format", "json", "-c", "5", "--seed", "1", "--crlf"}, 0, seedOneJson, 5},
+        {{"--format", "json", "-mvc2", "--seed", "1", "--unique"}, 0, manSeedOneJson, 2},
+        {{"--format", "xml"}, 2, "ondrel-names-cli: --format takes one of text, tsv and json, not 'xml'"},
+        {{"--format"}, 2, "ondrel-names-cli: --format needs one of text, tsv and json"},
+        {{"--format", "JSON"}, 2, "ondrel-names-cli: --format takes one of text, tsv and json, not 'JSON'"},
+        {{"--fromat", "json"}, 2, "ondrel-names-cli: unknown option '--fromat' (did you mean --format?)"},
+        {{"--format", "tsv", "--legacy"}, 2,
+         "ondrel-names-cli: --legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"},
+        {{"--stats", "--format", "tsv"}, 2, "ondrel-names-cli: --stats writes text or json, not tsv"},
         {{"-c", "1", "--", "-m"}, 2, "ondrel-names-cli: unexpected argument '-m' (try --help)"},
         {{"names"}, 2, "ondrel-names-cli: unexpected argument 'names' (try --help)"},
         {{"-h"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
@@ -267,6 +318,9 @@ TEST(Cli, EveryOutputReportsAFailedWrite)
         {"-c", "100000", "--legacy"},
         {"--unique", "-s", "2", "-c", "10"},
         {"--stats", "-s", "2"},
+        {"--stats", "-s", "2", "--format", "json"},
+        {"-c", "100000", "--format", "json"},
+        {"-c", "3", "--format", "tsv"},
         {"--help"},
         {"--version"},
     };

@@ -30,4 +30,7 @@ expect "ondrel-names-cli --v" "--verbose --version"
 expect "ondrel-names-cli -c " ""
 expect "ondrel-names-cli --count 5 --syllables " ""
 expect "ondrel-names-cli names" ""
+expect "ondrel-names-cli --fo" "--format"
+expect "ondrel-names-cli --format " "json text tsv"
+expect "ondrel-names-cli -c 5 --format t" "text tsv"
 exit $((failures > 0))

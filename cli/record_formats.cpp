@@ -1,5 +1,6 @@
 #include "cli/record_formats.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -8,17 +9,34 @@ namespace {
 
 constexpr std::string_view hexDigits = "0123456789abcdef";
 
-void appendTsvText(std::string& out, std::string_view text)
+// Appends text with each character that escaped(c) replaces (by a non-empty
+// text) replaced; the rest is copied in runs, since nearly every value has
+// nothing to escape.
+template <class Escape>
+void appendEscaped(std::string& out, std::string_view text, Escape escaped)
 {
-    for (const char c : text) {
-        switch (c) {
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::string_view replacement = escaped(text[i]); !replacement.empty()) {
+            out.append(text.substr(run, i - run));
+            out.append(replacement);
+            run = i + 1;
         }
     }
+    out.append(text.substr(run));
+}
+
+void appendTsvText(std::string& out, std::string_view text)
+{
+    appendEscaped(out, text, [](char c) -> std::string_view {
+        switch (c) {
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\\': return "\\\\";
+        default: return {};
+        }
+    });
 }
 
 void appendLineEnding(std::string& out, LineEnding ending) { out += ending == LineEnding::CrLf ? "\r\n" : "\n"; }
@@ -31,11 +49,18 @@ struct TextValue {
     void append(std::string_view text) { escape(out, text); }
     void appendHex(std::string_view bytes)
     {
+        std::array<char, 32> digits;
+        std::size_t n = 0;
         for (const char c : bytes) {
+            if (n == digits.size()) {
+                out.append(digits.data(), n);
+                n = 0;
+            }
             const auto byte = static_cast<unsigned char>(c);
-            out += hexDigits[byte >> 4];
-            out += hexDigits[byte & 0xf];
+            digits[n++] = hexDigits[byte >> 4];
+            digits[n++] = hexDigits[byte & 0xf];
         }
+        out.append(digits.data(), n);
     }
 };
 
@@ -152,19 +177,18 @@ void appendJsonRecord(std::string& out, const NameRecord& record)
 
 void appendJsonString(std::string& out, std::string_view text)
 {
-    for (const char c : text) {
+    std::array<char, 6> control{}; // \u00XX for a control character
+    appendEscaped(out, text, [&control](char c) -> std::string_view {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            out += "\\u00";
-            out += hexDigits[byte >> 4];
-            out += hexDigits[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
+        if (c == '"')
+            return "\\\"";
+        if (c == '\\')
+            return "\\\\";
+        if (byte >= 0x20 && byte != 0x7f)
+            return {};
+        control = {'\\', 'u', '0', '0', hexDigits[byte >> 4], hexDigits[byte & 0xf]};
+        return {control.data(), control.size()};
+    });
 }
 
 } // namespace cli

@@ -90,8 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.insert(args.begin(), {"--seed", "1"});
     const auto parsed = cli::parseArguments(args);
     const auto* options = std::get_if<cli::Options>(&parsed);
-    // Long lists take long and say nothing new; the figures cost the same for any count.
+    // One input must not run for minutes. Long lists take long and say nothing
+    // new; the figures of three-syllable names go through two million syllable
+    // sequences (seconds under the sanitizers), while one- and two-syllable
+    // names take the same paths in a fraction of that.
     if (options && !options->stats && !options->help && !options->version && options->names.count > 3000)
+        return 0;
+    if (options && options->stats && options->names.syllables == 3)
         return 0;
 
     MemoryFile out;

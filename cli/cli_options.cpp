@@ -119,8 +119,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
          }},
         {"--format", "one of text, tsv and json",
          [](std::string_view text, Options& o) {
-             static constexpr std::pair<std::string_view, Format> formats[] = {
-                 {"text", Format::Text}, {"tsv", Format::Tsv}, {"json", Format::Json}};
+             static constexpr std::pair<std::string_view, Format> formats[]
+                 = {{"text", Format::Text}, {"tsv", Format::Tsv}, {"json", Format::Json}};
              for (const auto& [name, format] : formats)
                  if (text == name) {
                      o.format = format;

@@ -30,11 +30,16 @@ void appendTsvText(std::string& out, std::string_view text)
 {
     appendEscaped(out, text, [](char c) -> std::string_view {
         switch (c) {
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        case '\\': return "\\\\";
-        default: return {};
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\\':
+            return "\\\\";
+        default:
+            return {};
         }
     });
 }

@@ -51,8 +51,7 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
     const names::NameRequest& request = options.names;
     if (options.stats) {
         const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-        const auto figures
-            = options.format == Format::Json ? statsJson(request, stats) : statsTable(request, stats);
+        const auto figures = options.format == Format::Json ? statsJson(request, stats) : statsTable(request, stats);
         return writeAll(out, figures) ? 0 : writeError(err, "the figures");
     }
     if (const auto error = names::validate(request)) {

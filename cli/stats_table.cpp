@@ -132,10 +132,10 @@ std::string statsTable(const names::NameRequest& request, const names::NameStati
 
 std::string statsJson(const names::NameRequest& request, const names::NameStatistics& stats)
 {
-    return std::string("{\"kind\":\"") + (request.kind == names::NameKind::Man ? "man" : "woman")
-        + "\",\"syllables\":" + std::to_string(request.syllables) + ",\"count\":" + std::to_string(request.count)
-        + ",\"different_names\":\"" + stats.distinctNames.toString() + "\",\"two_alike\":"
-        + jsonNumber(stats.twoAlike()) + ",\"repeat_chance\":" + jsonFigure(names::repeatChance(stats, request.count))
+    return std::string("{\"kind\":\"") + (request.kind == names::NameKind::Man ? "man" : "woman") + "\",\"syllables\":"
+        + std::to_string(request.syllables) + ",\"count\":" + std::to_string(request.count) + ",\"different_names\":\""
+        + stats.distinctNames.toString() + "\",\"two_alike\":" + jsonNumber(stats.twoAlike())
+        + ",\"repeat_chance\":" + jsonFigure(names::repeatChance(stats, request.count))
         + ",\"expected_repeats\":" + jsonFigure(names::expectedRepeats(stats, request.count)) + "}\n";
 }
 

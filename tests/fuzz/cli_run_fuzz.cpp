@@ -54,16 +54,36 @@ std::size_t countOf(const std::string& text, std::string_view what)
     return n;
 }
 
+// The name a line of output holds: the line itself, the first column of a
+// tsv row, or the "name" member that a JSON line starts with.
+std::string nameIn(const cli::Options& options, const std::string& line)
+{
+    if (options.format == cli::Format::Tsv)
+        return line.substr(0, line.find('\t'));
+    constexpr std::string_view start = "{\"name\":\"";
+    if (options.format == cli::Format::Json) {
+        require(line.starts_with(start) && line.ends_with('}'));
+        return line.substr(start.size(), line.find('"', start.size()) - start.size());
+    }
+    return line;
+}
+
 void checkNames(const cli::Options& options, const std::string& out)
 {
-    const std::string_view lineEnd = options.crlf ? "\r\n" : "\n";
+    const std::string_view lineEnd = options.crlf && options.format != cli::Format::Json ? "\r\n" : "\n";
     std::set<std::string> seen;
     std::uint64_t lines = 0;
-    for (std::size_t start = 0; start < out.size(); ++lines) {
+    std::size_t start = 0;
+    if (options.format == cli::Format::Tsv) {
+        require(out.starts_with(std::string("name\tsyllables\tlegacy_hex") + std::string(lineEnd)));
+        start = out.find(lineEnd) + lineEnd.size();
+    }
+    for (; start < out.size(); ++lines) {
         const auto end = out.find(lineEnd, start);
         require(end != std::string::npos && end > start);
-        const auto name = out.substr(start, end - start);
-        require(name.find_first_of("\r\n") == std::string::npos);
+        const auto line = out.substr(start, end - start);
+        require(line.find_first_of("\r\n") == std::string::npos);
+        const auto name = nameIn(options, line);
         require(options.legacy || names::fromDisplay(name).has_value());
         if (options.names.unique)
             require(seen.insert(name).second);
@@ -72,8 +92,13 @@ void checkNames(const cli::Options& options, const std::string& out)
     require(lines == options.names.count);
 }
 
-void checkFigures(const std::string& out)
+void checkFigures(const cli::Options& options, const std::string& out)
 {
+    if (options.format == cli::Format::Json) {
+        require(countOf(out, "\n") == 1 && out.starts_with("{\"kind\":") && out.ends_with("}\n"));
+        require(out.find("null") == std::string::npos);
+        return;
+    }
     require(countOf(out, "\n") == 5);
     for (const char* wrong : {"at most 0%", "at most 0 ", "nan", "inf"})
         require(out.find(wrong) == std::string::npos);
@@ -115,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (options->version)
         require(output.starts_with("ondrel-names-cli ") && countOf(output, "\n") == 1);
     else if (options->stats)
-        checkFigures(output);
+        checkFigures(*options, output);
     else
         checkNames(*options, output);
     return 0;

@@ -65,6 +65,7 @@ QLabel* namedLabel(const QString& text, const char* name, QWidget* parent)
 void fitNotes(std::initializer_list<QLabel*> notes)
 {
     constexpr double kSmallestSize = 8;
+    constexpr int kTightestSpacing = 92;
     const auto fitsAt = [&](const QFont& font) {
         bool fit = true;
         for (QLabel* note : notes) {
@@ -83,6 +84,10 @@ void fitNotes(std::initializer_list<QLabel*> notes)
     font.setPointSizeF(std::max(dialogFont.pointSizeF(), kSmallestSize));
     while (!fitsAt(font) && font.pointSizeF() - 0.5 >= kSmallestSize)
         font.setPointSizeF(font.pointSizeF() - 0.5);
+    // Unhinted, as on a scaled screen, the letters are a little wider than
+    // the layout's: at the smallest size they close up a little instead.
+    for (int spacing = 99; !fitsAt(font) && spacing >= kTightestSpacing; --spacing)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

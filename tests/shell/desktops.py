@@ -2,7 +2,10 @@
 """Runs the program on one X screen and checks it through the accessibility
 tree, as desktops.sh sets it up: a D-Bus session with an accessibility bus.
 
-usage: desktops.py PROGRAM OUTPUT_DIR SCREEN_WIDTH SCREEN_HEIGHT
+usage: desktops.py PROGRAM OUTPUT_DIR SCREEN_WIDTH SCREEN_HEIGHT whole|part
+
+With "whole", the screen is high enough for the window at its full size, and
+the list must show all the default names without scrolling.
 """
 import os
 import subprocess
@@ -11,7 +14,8 @@ import time
 
 import pyatspi
 
-program, out, screen_width, screen_height = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+program, out = sys.argv[1], sys.argv[2]
+screen_width, screen_height, whole_list = int(sys.argv[3]), int(sys.argv[4]), sys.argv[5] == "whole"
 failures = []
 
 
@@ -107,12 +111,14 @@ try:
     names = wait_for(lambda: text.getText(0, -1).splitlines() or None, "no names after Enter on Make Names")
     check(len(names) == 20, f"{len(names)} names after Enter on Make Names")
 
-    # On a screen as high as the window, the whole list shows without
-    # scrolling: at most the empty line after the last name lies below.
-    if list_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height >= extents(main).height * 0.7:
-        scroll_bars = [c for c in tree(list_box) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
-        ranges = [bar.queryValue().maximumValue for bar in scroll_bars]
-        check(ranges and max(ranges) <= 1, f"the list scrolls by {ranges} lines with 20 names")
+    # The whole list shows without scrolling: at most the empty line after the
+    # last name lies below. On a lower screen it scrolls.
+    scroll_bars = [c for c in tree(list_box) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+    scroll_range = max(bar.queryValue().maximumValue for bar in scroll_bars)
+    if whole_list:
+        check(scroll_range <= 1, f"the list scrolls by {scroll_range} lines with 20 names")
+    else:
+        check(scroll_range > 1, f"the list on a low screen scrolls by {scroll_range} lines only")
     time.sleep(0.3)
     screenshot(main_x[0], "main-window.png")
 

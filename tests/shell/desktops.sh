@@ -3,7 +3,8 @@
 # its own with its own D-Bus session and accessibility bus, and checks through
 # the accessibility tree what a user and a screen reader meet: the windows lie
 # inside the screen, the list shows the default names, every field is named.
-# Screenshots of both windows on each screen are kept in OUTPUT_DIR.
+# Screenshots of both windows on each screen are kept in OUTPUT_DIR. Debian's
+# python3 runs the checks, since pyatspi comes as a Debian package.
 #
 # usage: desktops.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -24,11 +25,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# desktop NAME WIDTHxHEIGHT [VARIABLE=VALUE...]: one screen, with the
-# program's environment.
+# desktop NAME WIDTHxHEIGHT whole|part [VARIABLE=VALUE...]: one screen, on
+# which the list shows the default names whole or in part, with the program's
+# environment.
 desktop() {
-    local name=$1 size=$2
-    shift 2
+    local name=$1 size=$2 list=$3
+    shift 3
     local dir="$out/$name"
     mkdir -p "$dir"
     rm -f "$dir/display"
@@ -43,7 +45,7 @@ desktop() {
     echo "== $name: ${size} $*"
     # The session bus and everything started on it end with the session.
     DISPLAY=":$(head -n 1 "$dir/display")" timeout 120 dbus-run-session -- \
-        env "$@" python3 "$here/desktops.py" "$program" "$dir" "${size%x*}" "${size#*x}" \
+        env "$@" /usr/bin/python3 "$here/desktops.py" "$program" "$dir" "${size%x*}" "${size#*x}" "$list" \
         || fail "$name: see above"
     cleanup
 }
@@ -51,8 +53,8 @@ desktop() {
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 LANG=${LANG:-C.UTF-8}
 
-desktop large 1280x1024
-desktop laptop 1366x768
-desktop scaled 1920x1080 QT_SCALE_FACTOR=1.5
-desktop arabic 1280x1024 LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8
+desktop large 1280x1024 whole
+desktop laptop 1366x768 part
+desktop scaled 1920x1080 part QT_SCALE_FACTOR=1.5
+desktop arabic 1280x1024 whole LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8
 echo "screenshots: $out/*/main-window.png $out/*/about-window.png"

@@ -4,6 +4,7 @@
 #include "platform/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
+#include "shell/name_list_edit.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ void MainWindow::createControls()
 
     informationButton_ = named(new QPushButton(tr("Information"), client), "Command1");
 
-    nameList_ = named(new QPlainTextEdit(client), "txtNameList");
+    nameList_ = named(new NameListEdit(client), "txtNameList");
     QFont phonetic(QStringLiteral("Ressa Phonetic"));
     phonetic.setPointSizeF(18);
     nameList_->setFont(phonetic);

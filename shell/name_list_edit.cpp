@@ -28,6 +28,9 @@ QString joined(const std::vector<std::string>& parts, const QString& separator)
     return texts.join(separator);
 }
 
+// Large enough for the marks above letters to be told apart.
+constexpr int toolTipPointSize = 12;
+
 } // namespace
 
 NameListEdit::NameListEdit(QWidget* parent) : QPlainTextEdit(parent) { }
@@ -57,8 +60,18 @@ bool NameListEdit::viewportEvent(QEvent* event)
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, viewport(), textRect);
+        QToolTip::showText(help->globalPos(), inListFont(tip), viewport(), textRect);
     return true;
+}
+
+// The tooltip's own font misplaces the marks above letters (c̓, k̓ʷ): the
+// names are shown in the font they are listed in.
+QString NameListEdit::inListFont(const QString& text) const
+{
+    return QStringLiteral("<p style=\"white-space:pre; font-family:'%1'; font-size:%2pt\">%3</p>")
+        .arg(font().family())
+        .arg(toolTipPointSize)
+        .arg(text.toHtmlEscaped());
 }
 
 QString NameListEdit::lineAt(const QPoint& pos, QRect& textRect) const

@@ -23,6 +23,7 @@ protected:
 private:
     // The line under `pos` in the viewport, when the point is on its text.
     QString lineAt(const QPoint& pos, QRect& textRect) const;
+    QString inListFont(const QString& text) const;
 };
 
 } // namespace shell

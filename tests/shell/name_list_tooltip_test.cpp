@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <memory>
@@ -106,7 +107,7 @@ private:
             return QStringLiteral("<the last tooltip stays>");
         QHelpEvent event(QEvent::ToolTip, pos, list_->viewport()->mapToGlobal(pos));
         QCoreApplication::sendEvent(list_->viewport(), &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
     }
 
     std::unique_ptr<shell::MainWindow> form_;

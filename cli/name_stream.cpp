@@ -1,5 +1,7 @@
 #include "cli/name_stream.h"
 
+#include "cli/saying_columns.h"
+
 #include "names/display_vocabulary.h"
 #include "names/name_generator.h"
 
@@ -18,11 +20,17 @@ bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<
     const std::uint64_t namesPerBlock
         = std::max<std::uint64_t>(1, outputBlockBytes / names::writeBufferSize<Entry>(oneName));
     std::string block(names::writeBufferSize<Entry>({namesPerBlock, oneName.leadingSyllables}), '\0');
+    std::string sayings;
     for (std::uint64_t left = options.count; left > 0;) {
         const names::NameShape shape{std::min(left, namesPerBlock), oneName.leadingSyllables};
         const char* end = names::writeNames(block.data(), shape, vocabulary, lineEnd, rng);
-        const auto bytes = static_cast<std::size_t>(end - block.data());
-        if (std::fwrite(block.data(), 1, bytes, out) != bytes)
+        std::string_view text(block.data(), static_cast<std::size_t>(end - block.data()));
+        if (writesSaying(options)) {
+            sayings.clear();
+            appendSayingLines(sayings, text, options);
+            text = sayings;
+        }
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size())
             return false;
         left -= shape.names;
     }

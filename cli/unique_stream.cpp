@@ -1,6 +1,7 @@
 #include "cli/unique_stream.h"
 
 #include "cli/name_stream.h"
+#include "cli/saying_columns.h"
 
 #include "names/display_form.h"
 #include "names/name_generator.h"
@@ -117,7 +118,12 @@ private:
 
     bool emit(const std::string& phonetic)
     {
-        block_ += options_.legacy ? phonetic : names::toDisplay(phonetic);
+        if (options_.legacy)
+            block_ += phonetic;
+        else if (writesSaying(options_))
+            block_ += sayingColumns(names::toDisplay(phonetic), options_);
+        else
+            block_ += names::toDisplay(phonetic);
         block_ += options_.crlf ? "\r\n" : "\n";
         ++written_;
         return block_.size() < outputBlockBytes || flush();

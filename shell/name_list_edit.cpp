@@ -65,13 +65,12 @@ bool NameListEdit::viewportEvent(QEvent* event)
 }
 
 // The tooltip's own font misplaces the marks above letters (c̓, k̓ʷ): the
-// names are shown in the font they are listed in.
+// names are shown in the font they are listed in. A long list of choices
+// wraps at its spaces, so the tooltip never grows wider than the screen.
 QString NameListEdit::inListFont(const QString& text) const
 {
-    return QStringLiteral("<p style=\"white-space:pre; font-family:'%1'; font-size:%2pt\">%3</p>")
-        .arg(font().family())
-        .arg(toolTipPointSize)
-        .arg(text.toHtmlEscaped());
+    return QStringLiteral("<p style=\"white-space:pre-wrap; font-family:'%1'; font-size:%2pt\">%3</p>")
+        .arg(font().family(), QString::number(toolTipPointSize), text.toHtmlEscaped());
 }
 
 QString NameListEdit::lineAt(const QPoint& pos, QRect& textRect) const

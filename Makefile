@@ -3,14 +3,14 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint fuzz package
+.PHONY: run test check build deps bench clean lint format-check fuzz package
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-# Every test, in the development build and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-test:
+# The formatting check, then every test, in the development build and again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: format-check
 	$(MAKE) check PRESET=dev
 	$(MAKE) check PRESET=asan
 
@@ -40,10 +40,13 @@ package:
 clean:
 	rm -rf build
 
-# Style and static checks: clang-format and clang-tidy over the project's own code.
-# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
-lint: build
+# The project's own code is formatted as .clang-format says (part of make test).
+format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Style and static checks: the formatting and clang-tidy over the project's own code.
+# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
+lint: build format-check
 	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | xargs clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.

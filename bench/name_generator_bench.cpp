@@ -1,5 +1,5 @@
 #include "names/display_vocabulary.h"
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "platform/random_source.h"
 
 #include <benchmark/benchmark.h>
@@ -9,14 +9,22 @@ using platform::RandomSource;
 
 namespace {
 
+NameRequest womensNames(const benchmark::State& state)
+{
+    return {NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))};
+}
+
 // Three-syllable women's names into a fresh string each time, as the window makes them.
 void Generator(benchmark::State& state)
 {
-    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    const auto request = womensNames(state);
+    const TextForm form{vocabularyFor(NameKind::Woman), LineEnd::CrLf};
     RandomSource rng(1);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto list = makeNameList(shape, NameKind::Woman, rng);
+        std::string list;
+        StringSink sink(list);
+        makeNames(request, form, rng, sink);
         bytes += list.size();
         benchmark::DoNotOptimize(list.data());
     }
@@ -26,15 +34,17 @@ void Generator(benchmark::State& state)
 }
 BENCHMARK(Generator)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
 
-// The same into one reused buffer, as the command-line tool streams them.
+// The same into one reused buffer.
 void GeneratorReusedBuffer(benchmark::State& state)
 {
-    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    const auto request = womensNames(state);
+    const TextForm form{vocabularyFor(NameKind::Woman), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        makeNameList(list, shape, vocabularyFor(NameKind::Woman), LineEnd::CrLf, rng);
+        StringSink sink(list);
+        makeNames(request, form, rng, sink);
         bytes += list.size();
         benchmark::DoNotOptimize(list.data());
     }
@@ -47,12 +57,14 @@ BENCHMARK(GeneratorReusedBuffer)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'
 // Display form (UTF-8) straight from the converted tables.
 void GeneratorDisplayForm(benchmark::State& state)
 {
-    const auto shape = shapeFor(static_cast<double>(state.range(0)), 3);
+    const auto request = womensNames(state);
     const DisplayVocabulary display(NameKind::Woman);
+    const TextForm form{display.vocabulary(), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
     for (auto _ : state) {
-        makeNameList(list, shape, display.vocabulary(), LineEnd::CrLf, rng);
+        StringSink sink(list);
+        makeNames(request, form, rng, sink);
         benchmark::DoNotOptimize(list.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

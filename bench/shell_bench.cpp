@@ -1,7 +1,7 @@
 // The main window on Qt's offscreen platform: Make Names from the click to the
 // list shown, split into our own work and the text box's fill, and opening the window.
 #include "names/display_vocabulary.h"
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "platform/random_source.h"
 #include "shell/main_window.h"
 
@@ -42,11 +42,12 @@ BENCHMARK(MakeNames)->Arg(20)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 void MakeListText(benchmark::State& state)
 {
     const names::DisplayVocabulary vocabulary(names::NameKind::Woman);
-    const auto shape = names::shapeFor(static_cast<double>(state.range(0)), 3);
+    const names::NameRequest request{names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))};
     auto rng = platform::RandomSource::fromClock();
     for (auto _ : state) {
         std::string list;
-        names::makeNameList(list, shape, vocabulary.vocabulary(), names::LineEnd::CrLf, rng);
+        names::StringSink sink(list);
+        names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, rng, sink);
         const QString text = QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size()));
         benchmark::DoNotOptimize(text.constData());
     }
@@ -60,8 +61,9 @@ void FillTextBox(benchmark::State& state)
     const names::DisplayVocabulary vocabulary(names::NameKind::Woman);
     auto rng = platform::RandomSource::fromClock();
     std::string list;
-    names::makeNameList(list, names::shapeFor(static_cast<double>(state.range(0)), 3), vocabulary.vocabulary(),
-                        names::LineEnd::CrLf, rng);
+    names::StringSink sink(list);
+    names::makeNames(names::NameRequest{names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))},
+                     names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, rng, sink);
     const QString text = QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size()));
     shell::MainWindow form;
     form.show();

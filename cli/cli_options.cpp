@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace cli {
@@ -101,10 +102,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     bool man = false;
     bool woman = false;
     std::vector<ValueOption> values = {
-        {"-c,--count", "a whole number of names from 0 to 1000000000",
-         [](std::string_view text, Options& o) { return readWholeNumber(text, 0, maxCount, o.count); }},
-        {"-s,--syllables", "a whole number of syllables from 1 to 20",
-         [](std::string_view text, Options& o) { return readWholeNumber(text, 1, maxSyllables, o.syllables); }},
+        {"-c,--count", "a whole number of names from 0 to " + std::to_string(maxCount),
+         [](std::string_view text, Options& o) { return readWholeNumber(text, 0, maxCount, o.names.count); }},
+        {"-s,--syllables", "a whole number of syllables from 1 to " + std::to_string(names::maxSyllables),
+         [](std::string_view text, Options& o) {
+             return readWholeNumber(text, 1, names::maxSyllables, o.names.syllables);
+         }},
         {"--seed", "a whole number from 0 to 18446744073709551615",
          [](std::string_view text, Options& o) {
              std::uint64_t seed = 0;
@@ -119,7 +122,7 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         {"-w,--woman", &woman},
         {"--legacy", &options.legacy},
         {"--crlf", &options.crlf},
-        {"--unique", &options.unique},
+        {"--unique", &options.names.unique},
         {"--stats", &options.stats},
         {"--stress", &options.stress},
         {"--ipa", &options.ipa},
@@ -158,19 +161,24 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     if (options.legacy && (options.stress || options.ipa))
         return UsageError{std::string(options.stress ? "--stress" : "--ipa")
                           + " writes Unicode and cannot be used with --legacy"};
-    options.kind = man ? names::NameKind::Man : names::NameKind::Woman;
+    options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
 
 std::string usageText(std::string_view program)
 {
+    const names::NameRequest defaults;
     return "Usage: " + std::string(program)
         + " [OPTION]...\n"
           "Make up random names with the shape of traditional Ondrel personal names,\n"
           "one per line on standard output.\n"
           "\n"
-          "  -c, --count N       how many names, 0 to 1000000000 (default 20)\n"
-          "  -s, --syllables S   syllables per name, 1 to 20 (default 3)\n"
+          "  -c, --count N       how many names, 0 to "
+        + std::to_string(maxCount) + " (default " + std::to_string(defaults.count)
+        + ")\n"
+          "  -s, --syllables S   syllables per name, 1 to "
+        + std::to_string(names::maxSyllables) + " (default " + std::to_string(defaults.syllables)
+        + ")\n"
           "  -m, --man           men's names\n"
           "  -w, --woman         women's names (the default)\n"
           "      --seed N        make the same names for the same seed and options\n"
@@ -178,7 +186,9 @@ std::string usageText(std::string_view program)
           "                      instead of Unicode (UTF-8)\n"
           "      --crlf          end lines with CR LF instead of LF\n"
           "      --unique        no name twice: exactly N different names (at most\n"
-          "                      1000000, and no more than there are)\n"
+          "                      "
+        + std::to_string(maxUniqueCount)
+        + ", and no more than there are)\n"
           "      --stats         print no names but how many different names there\n"
           "                      are, how likely two are alike and how likely a list\n"
           "                      of N names repeats one\n"

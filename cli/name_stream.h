@@ -11,8 +11,10 @@ namespace cli {
 // Names are written in blocks of about this size, whatever the count.
 inline constexpr std::size_t outputBlockBytes = std::size_t{64} * 1024;
 
-// Writes the names the options ask for to out, block by block, so memory stays
-// the same for any count. False when writing failed.
+// Writes the names the options ask for to out, as 8-bit codes or UTF-8, block
+// by block, so memory stays the same for any count (a list without repeats
+// also remembers the names it made). The request must be valid. False when
+// writing failed.
 bool streamNames(std::FILE* out, const Options& options, platform::RandomSource& rng);
 
 } // namespace cli

@@ -3,8 +3,8 @@
 #include "cli/cli_options.h"
 #include "cli/name_stream.h"
 #include "cli/stats_table.h"
-#include "cli/unique_stream.h"
 
+#include "names/name_request.h"
 #include "names/name_statistics.h"
 #include "platform/random_source.h"
 #include "platform/version.h"
@@ -48,30 +48,28 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
             ? 0
             : writeError(err, "the version");
 
-    const auto tables = names::vocabularyFor(options.kind);
-    const std::uint32_t leading = options.syllables - 1;
+    const names::NameRequest& request = options.names;
     if (options.stats) {
-        const auto table = statsTable(options, names::nameStatistics(tables, leading));
-        return writeAll(out, table) ? 0 : writeError(err, "the figures");
+        const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
+        return writeAll(out, statsTable(request, stats)) ? 0 : writeError(err, "the figures");
     }
-    if (options.unique) {
-        const auto different = names::countDistinctNames(tables, leading);
-        if (names::WideUnsigned(options.count) > different)
+    if (const auto error = names::validate(request)) {
+        if (error->reason == names::RequestError::Reason::MoreNamesThanExist)
             return usageError(err,
-                              "only " + different.toString() + " different " + describeNames(options) + " exist, not "
-                                  + std::to_string(options.count));
-        if (options.count > maxUniqueCount)
-            return usageError(err,
-                              "--unique makes at most " + std::to_string(maxUniqueCount)
-                                  + " names at a time (it keeps each one in memory)");
+                              "only " + error->differentNames.toString() + " different " + describeNames(request)
+                                  + " exist, not " + std::to_string(request.count));
+        return usageError(err, "names have 1 to " + std::to_string(names::maxSyllables) + " syllables");
     }
+    if (request.unique && request.count > maxUniqueCount)
+        return usageError(err,
+                          "--unique makes at most " + std::to_string(maxUniqueCount)
+                              + " names at a time (it keeps each one in memory)");
 
     const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();
     if (options.verbose && !options.seed)
         std::fprintf(err, "%s: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", program, seed, seed);
     platform::RandomSource rng(seed);
-    const bool written = options.unique ? streamUniqueNames(out, options, rng) : streamNames(out, options, rng);
-    return written && std::fflush(out) == 0 ? 0 : writeError(err, "the names");
+    return streamNames(out, options, rng) && std::fflush(out) == 0 ? 0 : writeError(err, "the names");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace cli {
 
 std::string sayingColumns(std::string_view displayName, const Options& options)
 {
-    const auto entries = names::parseName(displayName, options.kind);
+    const auto entries = names::parseName(displayName, options.names.kind);
     if (!entries)
         throw std::logic_error("a name the tables cannot make: " + std::string(displayName));
     const names::NameSaying saying = names::howToSay(*entries);

@@ -82,17 +82,17 @@ std::array<std::string, 2> valueAndNote(const names::Figure& figure, bool asPerc
 
 } // namespace
 
-std::string describeNames(const Options& options)
+std::string describeNames(const names::NameRequest& request)
 {
-    return std::string(options.kind == names::NameKind::Man ? "man's" : "woman's") + " names of "
-        + std::to_string(options.syllables) + (options.syllables == 1 ? " syllable" : " syllables");
+    return std::string(request.kind == names::NameKind::Man ? "man's" : "woman's") + " names of "
+        + std::to_string(request.syllables) + (request.syllables == 1 ? " syllable" : " syllables");
 }
 
-std::string statsTable(const Options& options, const names::NameStatistics& stats)
+std::string statsTable(const names::NameRequest& request, const names::NameStatistics& stats)
 {
-    const auto n = std::to_string(options.count);
-    const auto repeat = names::repeatChance(stats, options.count);
-    const auto repeats = names::expectedRepeats(stats, options.count);
+    const auto n = std::to_string(request.count);
+    const auto repeat = names::repeatChance(stats, request.count);
+    const auto repeats = names::expectedRepeats(stats, request.count);
     const auto [repeatValue, repeatNote] = valueAndNote(repeat, true);
     const auto [repeatsValue, repeatsNote] = valueAndNote(repeats, false);
     const std::vector<std::array<std::string, 3>> rows = {
@@ -106,7 +106,7 @@ std::string statsTable(const Options& options, const names::NameStatistics& stat
         for (std::size_t c = 0; c < width.size(); ++c)
             width[c] = std::max(width[c], row[c].size());
 
-    std::string table = describeNames(options) + ":\n";
+    std::string table = describeNames(request) + ":\n";
     for (const auto& row : rows) {
         table += "  " + row[0] + std::string(width[0] - row[0].size() + 2, ' ');
         table += std::string(width[1] - row[1].size(), ' ') + row[1] + "  " + row[2] + "\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/cli_options.h"
+#include "names/name_request.h"
 #include "names/name_statistics.h"
 
 #include <string>
@@ -8,10 +8,10 @@
 namespace cli {
 
 // "man's names of 3 syllables"
-std::string describeNames(const Options& options);
+std::string describeNames(const names::NameRequest& request);
 
 // The --stats table: different names, the chance two are alike, and the
-// chance and expected number of repeats in a list of options.count names.
-std::string statsTable(const Options& options, const names::NameStatistics& stats);
+// chance and expected number of repeats in a list of request.count names.
+std::string statsTable(const names::NameRequest& request, const names::NameStatistics& stats);
 
 } // namespace cli

@@ -1,13 +1,15 @@
 // Counting and listing the different names by spelling.
 
-#include "names/entry_tally.h"
-#include "names/name_statistics.h"
+#include "names/distinct_names.h"
+
+#include "names/names_alike.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace names {
 namespace {
@@ -133,52 +135,84 @@ WideUnsigned countDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_
     return DistinctCounter(tables, leading).count();
 }
 
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                           std::uint64_t maxSequences)
+std::optional<SpelledSequences> SpelledSequences::list(const Vocabulary<Syllable>& tables, std::uint32_t leading,
+                                                       std::uint64_t maxSequences)
 {
-    const auto syllables = tallyEntries(tables.syllables);
-    const auto endings = tallyEntries(tables.endings);
     // Every draw's weight must fit in 64 bits, and the sequences in the budget.
     if (drawCount(tables, leading).saturated64() == UINT64_MAX)
         return std::nullopt;
+    auto syllables = tallyEntries(tables.syllables);
+    auto endings = tallyEntries(tables.endings);
     WideUnsigned sequences = endings.size();
     for (std::uint32_t i = 0; i < leading; ++i)
         sequences *= static_cast<std::uint32_t>(syllables.size());
     if (sequences > WideUnsigned(maxSequences))
         return std::nullopt;
-    if (sequences.isZero())
-        return std::vector<WeightedName>{};
+    return SpelledSequences(std::move(syllables), std::move(endings), leading,
+                            static_cast<std::size_t>(sequences.saturated64()));
+}
 
-    // Every sequence of different entries into fixed-size records, then
-    // sorted so that the sequences spelling one name lie side by side.
-    const std::size_t stride = (leading + 1) * Syllable::capacity;
-    const auto total = static_cast<std::size_t>(sequences.saturated64());
-    std::vector<char> texts(total * stride, '\0');
-    std::vector<std::uint8_t> lengths(total, 0);
-    std::vector<std::uint64_t> weights(total, 1);
-    std::size_t run = total; // records that share the entry being placed
-    for (std::uint32_t placed = 0; placed <= leading; ++placed) {
-        const auto& table = placed < leading ? syllables : endings;
+SpelledSequences::SpelledSequences(std::vector<TalliedEntry> syllables, std::vector<TalliedEntry> endings,
+                                   std::uint32_t leading, std::size_t total)
+    : syllables_(std::move(syllables)),
+      endings_(std::move(endings)),
+      leading_(leading),
+      stride_((leading + 1) * Syllable::capacity),
+      texts_(total * stride_, '\0'),
+      lengths_(total, 0),
+      weights_(total, 1),
+      order_(total)
+{
+    // Sequence r places, in turn, the entries its mixed-radix digits name.
+    std::size_t run = total; // sequences that share the entry being placed
+    for (std::uint32_t placed = 0; total > 0 && placed <= leading; ++placed) {
+        const auto& table = placed < leading ? syllables_ : endings_;
         run /= table.size();
         for (std::size_t r = 0; r < total; ++r) {
             const auto& entry = table[(r / run) % table.size()];
             std::copy(entry.text.begin(), entry.text.end(),
-                      texts.begin() + static_cast<std::ptrdiff_t>(r * stride + lengths[r]));
-            lengths[r] = static_cast<std::uint8_t>(lengths[r] + entry.text.size());
-            weights[r] *= entry.times;
+                      texts_.begin() + static_cast<std::ptrdiff_t>(r * stride_ + lengths_[r]));
+            lengths_[r] = static_cast<std::uint8_t>(lengths_[r] + entry.text.size());
+            weights_[r] *= entry.times;
         }
     }
-    const auto text = [&](std::size_t r) { return std::string_view(texts.data() + r * stride, lengths[r]); };
-    std::vector<std::uint32_t> order(total);
+    const auto text = [&](std::uint32_t r) { return std::string_view(texts_.data() + r * stride_, lengths_[r]); };
     for (std::size_t r = 0; r < total; ++r)
-        order[r] = static_cast<std::uint32_t>(r);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return text(a) < text(b); });
+        order_[r] = static_cast<std::uint32_t>(r);
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto ta = text(a);
+        const auto tb = text(b);
+        return ta < tb || (ta == tb && a < b);
+    });
+}
 
+std::string_view SpelledSequences::spelling(std::size_t i) const
+{
+    const std::uint32_t r = order_[i];
+    return {texts_.data() + r * stride_, lengths_[r]};
+}
+
+void SpelledSequences::entries(std::size_t i, std::span<std::uint32_t> positions) const
+{
+    std::size_t run = order_.size();
+    for (std::uint32_t placed = 0; placed <= leading_; ++placed) {
+        const auto& table = placed < leading_ ? syllables_ : endings_;
+        run /= table.size();
+        positions[placed] = table[(order_[i] / run) % table.size()].first;
+    }
+}
+
+std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
+                                                           std::uint64_t maxSequences)
+{
+    const auto sequences = SpelledSequences::list(tables, leading, maxSequences);
+    if (!sequences)
+        return std::nullopt;
     std::vector<WeightedName> list;
-    for (const auto r : order) {
-        if (list.empty() || list.back().text != text(r))
-            list.push_back({PhoneticText(text(r)), 0});
-        list.back().draws += weights[r];
+    for (std::size_t i = 0; i < sequences->size(); ++i) {
+        if (list.empty() || list.back().text != sequences->spelling(i))
+            list.push_back({PhoneticText(sequences->spelling(i)), 0});
+        list.back().draws += sequences->weight(i);
     }
     return list;
 }

@@ -1,20 +1,21 @@
 #include "names/entry_tally.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace names {
 
 std::vector<TalliedEntry> tallyEntries(std::span<const Syllable> table)
 {
-    std::vector<std::string_view> texts;
-    texts.reserve(table.size());
-    for (const Syllable& s : table)
-        texts.push_back(s.text());
-    std::sort(texts.begin(), texts.end());
+    std::vector<std::uint32_t> positions(table.size());
+    std::iota(positions.begin(), positions.end(), 0u);
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return table[a].text() < table[b].text(); });
     std::vector<TalliedEntry> tally;
-    for (const auto text : texts) {
+    for (const auto position : positions) {
+        const auto text = table[position].text();
         if (tally.empty() || tally.back().text != text)
-            tally.push_back({text, 0});
+            tally.push_back({text, 0, position});
         ++tally.back().times;
     }
     return tally;

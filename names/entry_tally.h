@@ -1,6 +1,6 @@
 #pragma once
 
-#include "names/syllable_table.h"
+#include "names/syllable_tables.h"
 
 #include <cstdint>
 #include <span>
@@ -14,6 +14,7 @@ namespace names {
 struct TalliedEntry {
     std::string_view text;
     std::uint32_t times = 0;
+    std::uint32_t first = 0; // the position (from 0) of its first occurrence
 };
 
 // Sorted by text; the views point into the table.

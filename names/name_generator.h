@@ -1,76 +1,24 @@
 #pragma once
 
-#include "names/phonetic_text.h"
+#include "names/random_draw.h"
 #include "names/syllable_tables.h"
 
-#include <concepts>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <string>
 
 namespace names {
 
-// Any source of independent floats uniformly distributed in [0, 1).
-template <class R>
-concept UniformFloatSource = std::copyable<R> && requires(R r)
-{
-    {
-        r.nextFloat()
-        } -> std::same_as<float>;
-};
+// The generator's inner loop, which writes names straight into a buffer. Most
+// callers want makeNames() (make_names.h), which builds on it.
 
-// A source whose floats are k / 2^24 for a uniform 24-bit k, and which can hand
-// out k itself.
-template <class R>
-concept TwentyFourBitSource = UniformFloatSource<R> && requires(R r)
-{
-    {
-        r.next24()
-        } -> std::same_as<std::uint32_t>;
-};
-
-// Index from 1 to length for a random value 0 <= r < 1: floor(r * length + 1),
-// formed in double precision, so r just below 1 still gives length.
-constexpr std::size_t drawIndex(float r, std::size_t length)
-{
-    return static_cast<std::size_t>(static_cast<double>(r) * static_cast<double>(length) + 1.0);
-}
-
-// The same index for r = k / 2^24, in integers: r * length is exact in double
-// precision for such r, so both give the same index for every k (the tests
-// check all of them). It saves the float conversions in the generator's loop.
-constexpr std::size_t drawIndex24(std::uint32_t k, std::size_t length)
-{
-    return static_cast<std::size_t>((std::uint64_t{k} * length) >> 24) + 1;
-}
-
-// What one list is made of: how many names, each with how many syllables
-// before its ending.
+// What one stretch of a list is made of: how many names, each with how many
+// syllables before its ending.
 struct NameShape {
     std::uint64_t names = 0;
     std::uint32_t leadingSyllables = 0;
 };
-
-// The shape typed into the window: floor(count) names when count >= 1, none
-// otherwise; floor(syllables - 1) leading syllables when that is at least 1,
-// none otherwise.
-NameShape shapeFor(double count, double syllables);
-
-// The largest list the window makes at once; larger values are lowered to these.
-// Without a bound a typed 1e12 would exhaust memory.
-struct Limits {
-    static constexpr double maxNames = 100'000;
-    static constexpr double maxSyllables = 20;
-};
-
-struct LimitedRequest {
-    double count;
-    double syllables;
-    bool countLowered;
-    bool syllablesLowered;
-};
-LimitedRequest applyLimits(double count, double syllables);
 
 enum class LineEnd { CrLf, Lf };
 
@@ -86,6 +34,32 @@ constexpr std::size_t writeBufferSize(const NameShape& shape)
     return static_cast<std::size_t>(shape.names * perName + Entry::capacity);
 }
 
+// Copies one entry to out as a whole block (the bytes past its length are
+// overwritten by what follows) and returns the end of its text.
+template <class Entry>
+char* appendEntry(char* out, const Entry& entry)
+{
+    std::memcpy(out, entry.bytes.data(), Entry::capacity);
+    return out + entry.length;
+}
+
+// A line end as a fixed two-byte block, like the entries: writing it costs no
+// branch in the loop.
+struct LineEndBlock {
+    explicit LineEndBlock(LineEnd lineEnd)
+        : bytes(lineEnd == LineEnd::CrLf ? std::array<char, 2>{'\r', '\n'} : std::array<char, 2>{'\n', '\0'}),
+          length(lineEnd == LineEnd::CrLf ? 2 : 1)
+    { }
+    std::array<char, 2> bytes;
+    std::size_t length;
+};
+
+inline char* appendLineEnd(char* out, const LineEndBlock& lineEnd)
+{
+    std::memcpy(out, lineEnd.bytes.data(), lineEnd.bytes.size());
+    return out + lineEnd.length;
+}
+
 // Writes the names of `shape` to out, each followed by its line end, and
 // returns the end of what was written. out must hold writeBufferSize<Entry>(shape) bytes.
 template <class Entry, UniformFloatSource Rng>
@@ -93,47 +67,19 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
 {
     // The generator's state lives in a local copy for the loop: through the
     // reference it was several times slower.
+    // So are the tables, which the writes through out could otherwise alias.
     Rng local = rng;
-    const auto append = [&](std::span<const Entry> table) {
-        std::size_t index = 0;
-        if constexpr (TwentyFourBitSource<Rng>)
-            index = drawIndex24(local.next24(), table.size());
-        else
-            index = drawIndex(local.nextFloat(), table.size());
-        const Entry& s = table[index - 1];
-        std::memcpy(out, s.bytes.data(), Entry::capacity);
-        out += s.length;
-    };
+    const std::span<const Entry> syllables = vocabulary.syllables;
+    const std::span<const Entry> endings = vocabulary.endings;
+    const LineEndBlock lineEndBlock(lineEnd);
     for (std::uint64_t k = 0; k < shape.names; ++k) {
         for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
-            append(vocabulary.syllables);
-        append(vocabulary.endings);
-        if (lineEnd == LineEnd::CrLf)
-            *out++ = '\r';
-        *out++ = '\n';
+            out = appendEntry(out, syllables[drawPosition(local, syllables.size())]);
+        out = appendEntry(out, endings[drawPosition(local, endings.size())]);
+        out = appendLineEnd(out, lineEndBlock);
     }
     rng = local;
     return out;
-}
-
-// Makes a whole list into `list`, replacing what it held (its capacity is reused).
-template <class Entry, UniformFloatSource Rng>
-void makeNameList(std::string& list, const NameShape& shape, const Vocabulary<Entry>& vocabulary, LineEnd lineEnd,
-                  Rng& rng)
-{
-    list.resize(writeBufferSize<Entry>(shape));
-    char* const begin = list.data();
-    char* const end = writeNames(begin, shape, vocabulary, lineEnd, rng);
-    list.resize(static_cast<std::size_t>(end - begin));
-}
-
-// The list of names in phonetic text, each followed by CR LF.
-template <UniformFloatSource Rng>
-PhoneticText makeNameList(const NameShape& shape, NameKind kind, Rng& rng)
-{
-    PhoneticText list;
-    makeNameList(list, shape, vocabularyFor(kind), LineEnd::CrLf, rng);
-    return list;
 }
 
 } // namespace names

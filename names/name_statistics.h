@@ -1,45 +1,18 @@
 #pragma once
 
-#include "names/phonetic_text.h"
+#include "names/distinct_names.h"
+#include "names/names_alike.h"
 #include "names/syllable_tables.h"
 #include "names/wide_unsigned.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace names {
 
 // Figures about the names one pair of tables makes, for a given number of
 // leading syllables (a name is `leading` syllables and one ending). They work
-// for any tables, not only the built-in ones.
-//
-// Names are counted by spelling: two different draws that spell the same
-// string (a + ta and at + a) are one name.
-
-// The number of different names: exact.
-WideUnsigned countDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading);
-
-// The number of equally likely draws a name is made from: |syllables|^leading * |endings|.
-WideUnsigned drawCount(const Vocabulary<Syllable>& tables, std::uint32_t leading);
-
-// Exact numerator of the probability that `copies` names made independently
-// are all the same; the denominator is drawCount()^copies. copies is 2 or 3.
-WideUnsigned namesAlikeNumerator(const Vocabulary<Syllable>& tables, std::uint32_t leading, unsigned copies);
-
-// A different name and how many of the equally likely draws spell it.
-struct WeightedName {
-    PhoneticText text;
-    std::uint64_t draws = 0;
-};
-// Listing the different names is worth it up to about this many syllable
-// sequences (three-syllable names take 91 * 91 * 43 of them).
-inline constexpr std::uint64_t maxListedSequences = 2'000'000;
-
-// Every different name with its weight, sorted by text; nullopt when listing
-// them would take more than maxSequences syllable sequences.
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                           std::uint64_t maxSequences);
+// for any tables, not only the built-in ones; names are counted by spelling.
 
 // A figure, either exact (error 0; only rounded for display) or an estimate
 // whose true value lies within value +- error.

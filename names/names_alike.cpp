@@ -1,7 +1,7 @@
 // The exact probability that two or three names made independently coincide.
 
+#include "names/names_alike.h"
 #include "names/entry_tally.h"
-#include "names/name_statistics.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,41 @@
 #pragma once
 
-#include "names/syllable_table.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace names {
+
+// One table entry in a fixed block, so that the generator can copy the whole
+// block and then advance by the entry's real length.
+template <std::size_t Capacity>
+struct FixedSyllable {
+    static constexpr std::size_t capacity = Capacity;
+    std::array<char, Capacity> bytes{};
+    std::uint8_t length = 0;
+
+    constexpr std::string_view text() const { return {bytes.data(), length}; }
+};
+
+// A syllable in the phonetic font's 8-bit codes.
+using Syllable = FixedSyllable<8>;
+
+// A fixed, ordered list of syllables indexed from 1. Entries repeat on purpose:
+// a syllable listed twice is drawn twice as often.
+class SyllableTable {
+public:
+    constexpr explicit SyllableTable(std::span<const Syllable> entries) : entries_(entries) { }
+
+    constexpr std::size_t size() const { return entries_.size(); }
+    // index runs from 1 to size().
+    constexpr std::string_view at(std::size_t index) const { return entries_[index - 1].text(); }
+    constexpr std::span<const Syllable> entries() const { return entries_; }
+
+private:
+    std::span<const Syllable> entries_;
+};
 
 // The built-in vocabulary. For each kind of name: the syllables that may stand
 // anywhere but at the end, and the endings the last syllable is drawn from.

@@ -1,11 +1,12 @@
 #include "shell/main_window.h"
 
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "platform/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
 #include "shell/name_list_edit.h"
 #include "shell/twips.h"
+#include "shell/typed_request.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -170,20 +171,23 @@ void MainWindow::makeNames()
     const double typedCount = numberOrDefault(countField_, kDefaultNames);
     const double typedSyllables = numberOrDefault(syllablesField_, kDefaultSyllables);
 
-    const names::LimitedRequest request = names::applyLimits(typedCount, typedSyllables);
-    if (request.countLowered)
-        countField_->setText(platform::numberText(request.count));
-    if (request.syllablesLowered)
-        syllablesField_->setText(platform::numberText(request.syllables));
+    const LimitedRequest limited = applyLimits(typedCount, typedSyllables);
+    if (limited.countLowered)
+        countField_->setText(platform::numberText(limited.count));
+    if (limited.syllablesLowered)
+        syllablesField_->setText(platform::numberText(limited.syllables));
 
-    const names::NameShape shape = names::shapeFor(request.count, request.syllables);
-    const names::DisplayVocabulary& vocabulary = mansName_->isChecked() ? manVocabulary_ : womanVocabulary_;
+    const bool mansName = mansName_->isChecked();
+    const names::NameRequest request
+        = requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
+    const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
 
     std::optional<WaitCursor> waitCursor;
-    if (shape.names > kQuickListNames)
+    if (request.count > kQuickListNames)
         waitCursor.emplace();
     std::string list;
-    names::makeNameList(list, shape, vocabulary.vocabulary(), names::LineEnd::CrLf, random_);
+    names::StringSink sink(list);
+    names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
     // One replacement of the whole text: filling the box name by name is many times slower.
     nameList_->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
 }

@@ -1,6 +1,6 @@
 #include "names/display_form.h"
 #include "names/display_vocabulary.h"
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "phonetic_helpers.h"
 #include "platform/random_source.h"
 
@@ -44,45 +44,23 @@ TEST(DrawIndex, EveryIndexIsEquallyLikelyOverAllSourceValues)
     }
 }
 
-TEST(NameShape, FollowsTheLoopBoundsOfTheFields)
+namespace {
+
+// The list a request makes, as 8-bit codes.
+PhoneticText listOf(const NameRequest& request, RandomSource& rng, LineEnd lineEnd = LineEnd::CrLf)
 {
-    struct Case {
-        double count, syllables;
-        std::uint64_t names;
-        std::uint32_t leading;
-    };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Case cases[] = {
-        {20, 3, 20, 2}, {4, 2, 4, 1},    {1, 2.5, 1, 1},   {1, 1, 1, 0},
-        {1, 0, 1, 0},   {1, -1, 1, 0},   {0, 3, 0, 2},     {-5, 3, 0, 2},
-        {2.5, 3, 2, 2}, {0.99, 3, 0, 2}, {nan, nan, 0, 0}, {1e300, 1e300, UINT64_MAX, UINT32_MAX},
-    };
-    for (const auto& c : cases) {
-        const auto shape = shapeFor(c.count, c.syllables);
-        EXPECT_EQ(shape.names, c.names) << c.count;
-        EXPECT_EQ(shape.leadingSyllables, c.leading) << c.syllables;
-    }
+    PhoneticText list;
+    StringSink sink(list);
+    makeNames(request, TextForm{vocabularyFor(request.kind), lineEnd}, rng, sink);
+    return list;
 }
 
-TEST(Limits, LowerOnlyWhatIsAboveThem)
-{
-    auto r = applyLimits(1e12, 1e308);
-    EXPECT_EQ(r.count, 100'000);
-    EXPECT_EQ(r.syllables, 20);
-    EXPECT_TRUE(r.countLowered && r.syllablesLowered);
-
-    r = applyLimits(100'000, 20);
-    EXPECT_FALSE(r.countLowered || r.syllablesLowered);
-    r = applyLimits(-1e308, 2.5);
-    EXPECT_EQ(r.count, -1e308);
-    EXPECT_EQ(r.syllables, 2.5);
-    EXPECT_FALSE(r.countLowered || r.syllablesLowered);
-}
+} // namespace
 
 TEST(NameGenerator, StartValuesMakeTwentyWomensNamesEachEndingInCrLf)
 {
     RandomSource rng(7);
-    const auto list = makeNameList(shapeFor(20, 3), NameKind::Woman, rng);
+    const auto list = listOf(NameRequest{NameKind::Woman, 3, 20}, rng);
     ASSERT_TRUE(list.ends_with("\r\n"));
     const auto names = lines(list, "\r\n");
     ASSERT_EQ(names.size(), 20u);
@@ -93,8 +71,8 @@ TEST(NameGenerator, StartValuesMakeTwentyWomensNamesEachEndingInCrLf)
 TEST(NameGenerator, NoNamesGiveAnEmptyList)
 {
     RandomSource rng(7);
-    EXPECT_EQ(makeNameList(shapeFor(0, 3), NameKind::Man, rng), "");
-    EXPECT_EQ(makeNameList(shapeFor(-5, 3), NameKind::Man, rng), "");
+    EXPECT_EQ(listOf(NameRequest{NameKind::Man, 3, 0}, rng), "");
+    EXPECT_EQ(listOf(NameRequest{NameKind::Man, 3, 0, true}, rng), "");
 }
 
 TEST(NameGenerator, EachKindDrawsOnlyFromItsOwnTables)
@@ -102,19 +80,19 @@ TEST(NameGenerator, EachKindDrawsOnlyFromItsOwnTables)
     RandomSource rng(11);
     for (const auto kind : {NameKind::Man, NameKind::Woman}) {
         const bool man = kind == NameKind::Man;
-        for (const double syllables : {1.0, 2.5, 4.0}) {
-            const auto shape = shapeFor(300, syllables);
-            const auto names = lines(makeNameList(shape, kind, rng), "\r\n");
+        for (const std::uint32_t syllables : {1u, 2u, 4u}) {
+            const NameRequest request{kind, syllables, 300};
+            const auto names = lines(listOf(request, rng), "\r\n");
             ASSERT_EQ(names.size(), 300u);
             for (const auto& name : names)
-                ASSERT_TRUE(splitsInto(name, shape.leadingSyllables, man ? ManSyllables : WomanSyllables,
+                ASSERT_TRUE(splitsInto(name, request.leadingSyllables(), man ? ManSyllables : WomanSyllables,
                                        man ? ManEndings : WomanEndings))
                     << toDisplay(name);
         }
     }
     // Single-syllable names never hold an ending that only the other kind has.
     const auto manOnly = distinctEntries(ManEndings);
-    for (const auto& name : lines(makeNameList(shapeFor(5000, 1), NameKind::Man, rng), "\r\n"))
+    for (const auto& name : lines(listOf(NameRequest{NameKind::Man, 1, 5000}, rng), "\r\n"))
         ASSERT_TRUE(manOnly.contains(name));
 }
 
@@ -129,7 +107,7 @@ TEST(NameGenerator, EndingsAreDrawnInProportionToTheirOccurrences)
         for (std::size_t i = 1; i <= endings.size(); ++i)
             expected[std::string(endings.at(i))] += static_cast<double>(n) / static_cast<double>(endings.size());
         std::map<std::string, double> seen;
-        for (const auto& name : lines(makeNameList(shapeFor(static_cast<double>(n), 1), kind, rng), "\r\n"))
+        for (const auto& name : lines(listOf(NameRequest{kind, 1, n}, rng), "\r\n"))
             seen[name] += 1;
         double chiSquare = 0;
         for (const auto& [entry, e] : expected)
@@ -142,12 +120,16 @@ TEST(NameGenerator, EndingsAreDrawnInProportionToTheirOccurrences)
 
 TEST(NameGenerator, OneSeedGivesTheSameNamesInEitherForm)
 {
-    const auto shape = shapeFor(1000, 4);
-    RandomSource a(42), b(42);
-    const auto phonetic = makeNameList(shape, NameKind::Man, a);
-    std::string display;
-    makeNameList(display, shape, DisplayVocabulary(NameKind::Man).vocabulary(), LineEnd::CrLf, b);
-    EXPECT_EQ(display, toDisplay(phonetic));
+    for (const bool unique : {false, true}) {
+        const NameRequest request{NameKind::Man, 4, 1000, unique};
+        RandomSource a(42), b(42);
+        const auto phonetic = listOf(request, a);
+        std::string display;
+        StringSink sink(display);
+        const DisplayVocabulary forms(NameKind::Man);
+        makeNames(request, TextForm{forms.vocabulary(), LineEnd::CrLf}, b, sink);
+        EXPECT_EQ(display, toDisplay(phonetic));
+    }
 }
 
 TEST(NameGenerator, SeedOnePinsTheFirstNames)
@@ -155,7 +137,7 @@ TEST(NameGenerator, SeedOnePinsTheFirstNames)
     // The same on every compiler and standard library: a change here changes
     // every list made with --seed.
     RandomSource rng(1);
-    const auto list = makeNameList(shapeFor(3, 3), NameKind::Woman, rng);
+    const auto list = listOf(NameRequest{NameKind::Woman, 3, 3}, rng);
     EXPECT_EQ(toDisplay(list),
               "lislapc\u0313a\u0294\r\n"
               "k\u0313\u02B7talic\u0313a\u0294\r\n"
@@ -166,9 +148,13 @@ TEST(NameGenerator, MakingAgainIntoTheSameBufferReplacesTheList)
 {
     std::string list = "old text that must go";
     RandomSource a(5), b(5);
-    makeNameList(list, shapeFor(50, 3), vocabularyFor(NameKind::Woman), LineEnd::CrLf, a);
-    EXPECT_EQ(list, makeNameList(shapeFor(50, 3), NameKind::Woman, b));
-    makeNameList(list, shapeFor(2, 3), vocabularyFor(NameKind::Woman), LineEnd::Lf, a);
+    const auto make = [&](std::uint64_t count, LineEnd lineEnd) {
+        StringSink sink(list);
+        makeNames(NameRequest{NameKind::Woman, 3, count}, TextForm{vocabularyFor(NameKind::Woman), lineEnd}, a, sink);
+    };
+    make(50, LineEnd::CrLf);
+    EXPECT_EQ(list, listOf(NameRequest{NameKind::Woman, 3, 50}, b));
+    make(2, LineEnd::Lf);
     EXPECT_EQ(lines(list, "\n").size(), 2u);
 }
 

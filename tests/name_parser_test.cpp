@@ -1,5 +1,5 @@
 #include "names/display_form.h"
-#include "names/name_generator.h"
+#include "names/make_names.h"
 #include "names/name_parser.h"
 #include "phonetic_helpers.h"
 #include "platform/random_source.h"
@@ -60,8 +60,11 @@ TEST(NameParser, EveryMadeNameParsesIntoItsKindsEntries)
     for (const auto kind : {NameKind::Man, NameKind::Woman}) {
         const auto syllables = distinctEntries(kind == NameKind::Man ? ManSyllables : WomanSyllables);
         const auto endings = distinctEntries(kind == NameKind::Man ? ManEndings : WomanEndings);
-        for (const double count : {1.0, 2.0, 5.0}) {
-            for (const auto& name : lines(makeNameList(shapeFor(200, count), kind, rng), "\r\n")) {
+        for (const std::uint32_t count : {1u, 2u, 5u}) {
+            std::string list;
+            StringSink sink(list);
+            makeNames(NameRequest{kind, count, 200}, TextForm{vocabularyFor(kind), LineEnd::CrLf}, rng, sink);
+            for (const auto& name : lines(list, "\r\n")) {
                 // The line is gone by the time the entries are read: they point into the tables.
                 const auto parsed = parseName(std::string(toDisplay(name)), kind);
                 ASSERT_TRUE(parsed) << toDisplay(name);

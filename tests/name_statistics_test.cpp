@@ -69,6 +69,22 @@ void expectMatchesBruteForce(const Vocabulary<Syllable>& tables, std::uint32_t l
     EXPECT_EQ(namesAlikeNumerator(tables, leading, 2), WideUnsigned(pairs));
     EXPECT_EQ(namesAlikeNumerator(tables, leading, 3), WideUnsigned(triples));
 
+    // Each listed sequence of entries spells its name, and the sequences of
+    // one name add up to its draws.
+    const auto sequences = SpelledSequences::list(tables, leading, 10'000'000);
+    ASSERT_TRUE(sequences.has_value());
+    std::map<std::string, std::uint64_t> spelled;
+    std::vector<std::uint32_t> positions(leading + 1);
+    for (std::size_t i = 0; i < sequences->size(); ++i) {
+        sequences->entries(i, positions);
+        std::string text;
+        for (std::uint32_t k = 0; k <= leading; ++k)
+            text += (k < leading ? tables.syllables : tables.endings)[positions[k]].text();
+        ASSERT_EQ(text, sequences->spelling(i));
+        spelled[text] += sequences->weight(i);
+    }
+    EXPECT_EQ(spelled, names);
+
     const auto listed = listDistinctNames(tables, leading, 10'000'000);
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->size(), names.size());
@@ -123,8 +139,9 @@ TEST(NameStatistics, CoincidenceAgreesWithMonteCarlo)
     constexpr std::uint64_t pairs = 400'000;
     for (const auto& c : cases) {
         platform::RandomSource rng(20261216);
-        std::string list;
-        makeNameList(list, {2 * pairs, c.leading}, c.tables, LineEnd::Lf, rng);
+        const NameShape shape{2 * pairs, c.leading};
+        std::string list(writeBufferSize<Syllable>(shape), '\0');
+        list.resize(static_cast<std::size_t>(writeNames(list.data(), shape, c.tables, LineEnd::Lf, rng) - list.data()));
         const auto names = testing_support::lines(list, "\n");
         std::uint64_t equal = 0;
         for (std::size_t i = 0; i + 1 < names.size(); i += 2)

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto args = fuzz_support::argumentsOf(data, size);
     const auto parsed = cli::parseArguments(args);
     if (const auto* options = std::get_if<cli::Options>(&parsed)) {
-        if (options->count > cli::maxCount || options->syllables < 1 || options->syllables > cli::maxSyllables)
+        const auto& request = options->names;
+        if (request.count > cli::maxCount || request.syllables < 1 || request.syllables > names::maxSyllables)
             std::abort();
     } else if (!fuzz_support::isOneLineMessage(std::get<cli::UsageError>(parsed).message)) {
         std::abort();

@@ -65,11 +65,11 @@ void checkNames(const cli::Options& options, const std::string& out)
         const auto name = out.substr(start, end - start);
         require(name.find_first_of("\r\n") == std::string::npos);
         require(options.legacy || names::fromDisplay(name).has_value());
-        if (options.unique)
+        if (options.names.unique)
             require(seen.insert(name).second);
         start = end + lineEnd.size();
     }
-    require(lines == options.count);
+    require(lines == options.names.count);
 }
 
 void checkFigures(const std::string& out)
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = cli::parseArguments(args);
     const auto* options = std::get_if<cli::Options>(&parsed);
     // Long lists take long and say nothing new; the figures cost the same for any count.
-    if (options && !options->stats && !options->help && !options->version && options->count > 3000)
+    if (options && !options->stats && !options->help && !options->version && options->names.count > 3000)
         return 0;
 
     MemoryFile out;

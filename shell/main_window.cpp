@@ -4,6 +4,7 @@
 #include "platform/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
+#include "shell/name_list_edit.h"
 #include "shell/twips.h"
 #include "shell/typed_request.h"
 #include "shell/window_frame.h"
@@ -145,7 +146,7 @@ void MainWindow::createControls()
     makeNamesButton_->installEventFilter(enterPresses);
     informationButton_->installEventFilter(enterPresses);
 
-    nameList_ = named(new QPlainTextEdit(client), "txtNameList");
+    nameList_ = named(new NameListEdit(client), "txtNameList");
     nameList_->setAccessibleName(tr("Names"));
     QFont phonetic(QStringLiteral("Ressa Phonetic"));
     phonetic.setPointSizeF(18);

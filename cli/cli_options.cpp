@@ -136,6 +136,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         {"--crlf", &options.crlf},
         {"--unique", &options.names.unique},
         {"--stats", &options.stats},
+        {"--stress", &options.stress},
+        {"--ipa", &options.ipa},
         {"-v,--verbose", &options.verbose},
         {"-h,--help", &options.help},
         {"--version", &options.version},
@@ -167,10 +169,16 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             return UsageError{longName(value.names) + " takes " + value.takes + ", not " + quotedArgument(value.text)};
     if (man && woman)
         return UsageError{"choose one of --man and --woman"};
+    // The accents and the IPA letters are not in the old font's 8-bit codes.
+    if (options.legacy && (options.stress || options.ipa))
+        return UsageError{std::string(options.stress ? "--stress" : "--ipa")
+                          + " writes Unicode and cannot be used with --legacy"};
     if (options.legacy && options.format != Format::Text)
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
     if (options.stats && options.format == Format::Tsv)
         return UsageError{"--stats writes text or json, not tsv"};
+    if ((options.stress || options.ipa) && options.format != Format::Text)
+        return UsageError{std::string(options.stress ? "--stress" : "--ipa") + " writes text only"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
@@ -210,6 +218,12 @@ std::string usageText(std::string_view program)
           "      --stats         print no names but how many different names there\n"
           "                      are, how likely two are alike and how likely a list\n"
           "                      of N names repeats one\n"
+          "      --stress        write each name with an acute accent on its stressed\n"
+          "                      vowel; where the reader may choose, the name\n"
+          "                      unmarked, a tab, and the choices separated by \" / \"\n"
+          "      --ipa           follow each name with a tab and its broad IPA\n"
+          "                      transcription; with --stress it comes last, after\n"
+          "                      the choices if there are any\n"
           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
           "  -h, --help          show this help and exit\n"
           "      --version       show the version and exit\n"

@@ -21,6 +21,8 @@ struct Options {
     bool legacy = false;
     bool crlf = false;
     bool stats = false;   // print figures about the names instead of names
+    bool stress = false;  // each name with its stressed vowel accented
+    bool ipa = false;     // each name followed by its IPA transcription
     bool verbose = false; // say on stderr which seed was chosen
     bool help = false;
     bool version = false;

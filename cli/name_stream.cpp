@@ -1,6 +1,7 @@
 #include "cli/name_stream.h"
 
 #include "cli/record_formats.h"
+#include "cli/saying_columns.h"
 
 #include "names/display_vocabulary.h"
 #include "names/make_names.h"
@@ -15,7 +16,13 @@ template <class Entry>
 bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<Entry>& vocabulary,
                 platform::RandomSource& rng)
 {
-    names::BlockSink sink(outputBlockBytes, [out](std::string_view block) {
+    std::string sayings;
+    names::BlockSink sink(outputBlockBytes, [&](std::string_view block) {
+        if (writesSaying(options)) {
+            sayings.clear();
+            appendSayingLines(sayings, block, options);
+            block = sayings;
+        }
         return std::fwrite(block.data(), 1, block.size(), out) == block.size();
     });
     const names::TextForm<Entry> form{vocabulary, options.crlf ? names::LineEnd::CrLf : names::LineEnd::Lf};

@@ -18,8 +18,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "them in a phonetic alphabet.\n"
     ".\n")
 if(ONDREL_BUILD_GUI)
-    # The desktop program finds its installed font through fontconfig.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fontconfig)
+    # The desktop program finds its installed font through fontconfig; the
+    # About window's notes take Liberation Sans where the default font is too wide.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-liberation2 | fonts-liberation")
     string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION
            "This package holds the desktop program ondrel-names with its phonetic\n"
            "font Ressa Phonetic, and the command-line tool ondrel-names-cli.")

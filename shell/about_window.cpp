@@ -5,12 +5,14 @@
 #include "platform/version.h"
 #include "shell/app_icon.h"
 #include "shell/twips.h"
+#include "shell/window_frame.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -55,13 +57,16 @@ QLabel* namedLabel(const QString& text, const char* name, QWidget* parent)
     return label;
 }
 
-// The notes were laid out for a narrow dialog font; where the default font is
-// wider, they share the largest smaller size at which each fits its label.
+// The notes were laid out for a narrow dialog font. They keep the default
+// font where it fits them at a readable size; where it is too wide, they take
+// a sans-serif made to the widths of the classic Windows one, its widths
+// rounded to whole pixels as that system draws them. They share the largest
+// size, no smaller than 8 pt, at which each fits its label.
 void fitNotes(std::initializer_list<QLabel*> notes)
 {
-    constexpr double kSmallestSize = 6;
-    QFont font = (*notes.begin())->font();
-    const auto allFit = [&] {
+    constexpr double kSmallestSize = 8;
+    constexpr int kTightestSpacing = 92;
+    const auto fitsAt = [&](const QFont& font) {
         bool fit = true;
         for (QLabel* note : notes) {
             note->setFont(font);
@@ -69,8 +74,20 @@ void fitNotes(std::initializer_list<QLabel*> notes)
         }
         return fit;
     };
-    while (!allFit() && font.pointSizeF() - 0.5 >= kSmallestSize)
+    const QFont dialogFont = (*notes.begin())->font();
+    QFont font = dialogFont;
+    font.setPointSizeF(kSmallestSize);
+    if (!fitsAt(font)) {
+        font = QFont(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
+    font.setPointSizeF(std::max(dialogFont.pointSizeF(), kSmallestSize));
+    while (!fitsAt(font) && font.pointSizeF() - 0.5 >= kSmallestSize)
         font.setPointSizeF(font.pointSizeF() - 0.5);
+    // Unhinted, as on a scaled screen, the letters are a little wider than
+    // the layout's: at the smallest size they close up a little instead.
+    for (int spacing = 99; !fitsAt(font) && spacing >= kTightestSpacing; --spacing)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -160,13 +177,16 @@ void AboutWindow::createControls()
 
 void AboutWindow::connectSignals() { connect(okButton_, &QPushButton::clicked, this, &QWidget::close); }
 
-// Not centred: the client area's top-left corner sits at a fixed place on the screen.
+// Not centred: the client area's top-left corner sits at a fixed place on the
+// screen, moved in only as far as it takes to keep the whole window on a
+// small screen's work area.
 void AboutWindow::placeOnScreen()
 {
     const QRect client = twipsRect(*this, kClientOnScreen.left(), kClientOnScreen.top(), kClientOnScreen.width(),
                                    kClientOnScreen.height());
     setFixedSize(client.size());
-    setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
+    const QRect wanted(screen()->geometry().topLeft() + client.topLeft(), client.size());
+    setGeometry(keptInside(wanted, frameMargins(*this), screen()->availableGeometry()));
 }
 
 // What the window fills in each time it opens.

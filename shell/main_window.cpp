@@ -4,11 +4,14 @@
 #include "platform/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
+#include "shell/name_list_edit.h"
 #include "shell/twips.h"
 #include "shell/typed_request.h"
+#include "shell/window_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -53,6 +56,33 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The list box keeps at least this many lines when the window gives up height to fit the screen.
+constexpr int kFewestListLines = 3;
+
+// Return and Enter press a focused button, as Space does. A QPushButton takes
+// them only in a dialog; the main window has no default button, so a key
+// press in a number field still does nothing.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+                if (auto* button = qobject_cast<QPushButton*>(watched)) {
+                    button->click();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 template <class Object>
 Object* named(Object* object, const char* name)
 {
@@ -90,6 +120,9 @@ void MainWindow::createControls()
     syllablesField_ = named(new QLineEdit(kDefaultSyllables, client), "txtSylN");
     countLabel_ = named(new QLabel(tr("Number of names"), client), "Label1");
     countField_ = named(new QLineEdit(kDefaultNames, client), "txtNum");
+    // Each caption names its field for screen readers.
+    syllablesLabel_->setBuddy(syllablesField_);
+    countLabel_->setBuddy(countField_);
 
     // Option1(0) and Option1(1): one exclusive group, with their indices as ids.
     womansName_ = named(new QRadioButton(tr("Woman's name"), client), "Option1(1)");
@@ -109,8 +142,12 @@ void MainWindow::createControls()
     makeNamesButton_->setFont(bold);
 
     informationButton_ = named(new QPushButton(tr("Information"), client), "Command1");
+    auto* enterPresses = new EnterPressesButton(this);
+    makeNamesButton_->installEventFilter(enterPresses);
+    informationButton_->installEventFilter(enterPresses);
 
-    nameList_ = named(new QPlainTextEdit(client), "txtNameList");
+    nameList_ = named(new NameListEdit(client), "txtNameList");
+    nameList_->setAccessibleName(tr("Names"));
     QFont phonetic(QStringLiteral("Ressa Phonetic"));
     phonetic.setPointSizeF(18);
     nameList_->setFont(phonetic);
@@ -145,16 +182,29 @@ void MainWindow::connectSignals()
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 }
 
-// The client area takes its size in twips; the window is centred on the
-// screen, but never with its top-left corner off the screen.
+// The client area takes its size in twips, and the window is centred on the
+// screen. Where the screen's work area is lower than that, the list box gives
+// up height (it scrolls anyway) until the window, frame included, fits; no
+// other control moves. No part of the window lies off the work area.
 void MainWindow::placeOnScreen()
 {
     const QSize client = twipsSize(*this, kClientWidth, kClientHeight);
-    const QSize window(client.width(), client.height() + menuBar()->sizeHint().height());
+    QSize window(client.width(), client.height() + menuBar()->sizeHint().height());
     const QRect available = screen()->availableGeometry();
-    QRect frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available);
-    frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
-    setGeometry(frame);
+    const QMargins frame = frameMargins(*this);
+
+    const int overflow = window.height() + frame.top() + frame.bottom() - available.height();
+    if (overflow > 0) {
+        const int fewestListPixels
+            = kFewestListLines * nameList_->fontMetrics().lineSpacing() + 2 * nameList_->frameWidth();
+        const int listGivesUp = std::clamp(overflow, 0, std::max(0, nameList_->height() - fewestListPixels));
+        nameList_->resize(nameList_->width(), nameList_->height() - listGivesUp);
+        window.rheight() -= listGivesUp;
+    }
+
+    const QRect centred
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available.marginsRemoved(frame));
+    setGeometry(keptInside(centred, frame, available));
 }
 
 double MainWindow::numberOrDefault(QLineEdit* field, QLatin1String fallback)

@@ -253,6 +253,7 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
          2,
          "ondrel-names-cli: --legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"},
         {{"--stats", "--format", "tsv"}, 2, "ondrel-names-cli: --stats writes text or json, not tsv"},
+        {{"--ipa", "--format", "json"}, 2, "ondrel-names-cli: --ipa writes text only"},
         {{"-c", "1", "--", "-m"}, 2, "ondrel-names-cli: unexpected argument '-m' (try --help)"},
         {{"names"}, 2, "ondrel-names-cli: unexpected argument 'names' (try --help)"},
         {{"-h"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
@@ -285,6 +286,10 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"--stats=yes"}, 2, "ondrel-names-cli: --stats takes no value"},
         {{"--unique=1"}, 2, "ondrel-names-cli: --unique takes no value"},
         {{"--verbose=on"}, 2, "ondrel-names-cli: --verbose takes no value"},
+        {{"--stress=1"}, 2, "ondrel-names-cli: --stress takes no value"},
+        // The accents and the IPA letters have no 8-bit codes.
+        {{"--legacy", "--stress"}, 2, "ondrel-names-cli: --stress writes Unicode and cannot be used with --legacy"},
+        {{"--ipa", "--legacy"}, 2, "ondrel-names-cli: --ipa writes Unicode and cannot be used with --legacy"},
         // Line breaks, terminal escapes, bytes that are not UTF-8 and marks that
         // turn the text around are shown escaped, on the one line.
         {{"-c", "1\n2"}, 2, count + "'1\\n2'"},
@@ -310,6 +315,58 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
             EXPECT_EQ(run.err, c.first + "\n");
         }
     }
+}
+
+TEST(Cli, StressAndIpaWriteTheSameNamesWithHowToSayThem)
+{
+    const std::vector<std::string> six{"--seed", "7", "-c", "6"};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), six.begin(), six.end());
+        const auto run = runInProcess(more);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    };
+    // Stressed on the one full vowel before the last (i, i, a), on the last
+    // vowel of a name ending in "ay", or the reader's choice among schwas.
+    EXPECT_EQ(with({}),
+              "\u010D\u0259sinc\u0313a\u0294\n"
+              "w\u0259\u010Dk\u02B7i\u019B\u0313u\n"
+              "y\u0259\u010Dunay\n"
+              "t\u0259y\u0259x\u030Cx\u030Ci\n"
+              "y\u0259sy\u0259x\u030Cc\u0313a\u0294\n"
+              "satw\u0259\u010Dl\u0259q\n");
+    EXPECT_EQ(with({"--stress"}),
+              "\u010D\u0259s\u00EDnc\u0313a\u0294\n"
+              "w\u0259\u010Dk\u02B7\u00ED\u019B\u0313u\n"
+              "y\u0259\u010Dun\u00E1y\n"
+              "t\u0259y\u0259x\u030Cx\u030Ci\t"
+              "t\u0259\u0301y\u0259x\u030Cx\u030Ci / t\u0259y\u0259\u0301x\u030Cx\u030Ci\n"
+              "y\u0259sy\u0259x\u030Cc\u0313a\u0294\t"
+              "y\u0259\u0301sy\u0259x\u030Cc\u0313a\u0294 / y\u0259sy\u0259\u0301x\u030Cc\u0313a\u0294\n"
+              "s\u00E1tw\u0259\u010Dl\u0259q\n");
+    EXPECT_EQ(with({"--ipa"}),
+              "\u010D\u0259sinc\u0313a\u0294\tt\u0283\u0259\u02C8sin.ts\u02BCa\u0294\n"
+              "w\u0259\u010Dk\u02B7i\u019B\u0313u\tw\u0259t\u0283\u02C8k\u02B7i.t\u026C\u02BCu\n"
+              "y\u0259\u010Dunay\tj\u0259.t\u0283u\u02C8naj\n"
+              "t\u0259y\u0259x\u030Cx\u030Ci\tt\u0259.j\u0259\u03C7.\u03C7i\n"
+              "y\u0259sy\u0259x\u030Cc\u0313a\u0294\tj\u0259s.j\u0259\u03C7.ts\u02BCa\u0294\n"
+              "satw\u0259\u010Dl\u0259q\t\u02C8sat.w\u0259t\u0283.l\u0259q\n");
+    // Together: the IPA is always the last column, after the choices if any;
+    // lines end as asked.
+    const auto both = lines(with({"--ipa", "--stress", "--crlf"}), "\r\n");
+    ASSERT_EQ(both.size(), 6u);
+    EXPECT_EQ(both[0], "\u010D\u0259s\u00EDnc\u0313a\u0294\tt\u0283\u0259\u02C8sin.ts\u02BCa\u0294");
+    EXPECT_EQ(both[3],
+              "t\u0259y\u0259x\u030Cx\u030Ci\t"
+              "t\u0259\u0301y\u0259x\u030Cx\u030Ci / t\u0259y\u0259\u0301x\u030Cx\u030Ci\t"
+              "t\u0259.j\u0259\u03C7.\u03C7i");
+
+    // --unique writes the same names with --ipa as without.
+    const auto unique = lines(with({"--unique", "-s", "1"}), "\n");
+    const auto uniqueIpa = lines(with({"--unique", "-s", "1", "--ipa"}), "\n");
+    ASSERT_EQ(uniqueIpa.size(), unique.size());
+    for (std::size_t i = 0; i < unique.size(); ++i)
+        EXPECT_EQ(uniqueIpa[i].substr(0, uniqueIpa[i].find('\t')), unique[i]);
 }
 
 TEST(Cli, EveryOutputReportsAFailedWrite)

@@ -24,7 +24,7 @@ expect() {
     fi
 }
 
-expect "ondrel-names-cli --s" "--seed --stats --syllables"
+expect "ondrel-names-cli --s" "--seed --stats --stress --syllables"
 expect "ondrel-names-cli --man --cr" "--crlf"
 expect "ondrel-names-cli --v" "--verbose --version"
 expect "ondrel-names-cli -c " ""

@@ -30,7 +30,7 @@ deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 depended_on=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 wanted_depends=(libc6 libstdc++6)
-[ "$gui" = ON ] && wanted_depends+=(fontconfig libqt6widgets6 libqt6gui6 libqt6core6)
+[ "$gui" = ON ] && wanted_depends+=(fontconfig fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6)
 for dependency in "${wanted_depends[@]}"; do
     grep -qxF "$dependency" <<<"$depended_on" || fail "Depends lacks $dependency: $depends"
 done

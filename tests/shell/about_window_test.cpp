@@ -120,6 +120,9 @@ private slots:
             QVERIFY2(needed <= label->height(), qPrintable(label->objectName()));
             QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), qPrintable(label->objectName()));
         }
+        // The notes stay readable: 8 pt at the least.
+        for (const char* note : {"lblDescription", "Label1", "Label3"})
+            QVERIFY2(control<QLabel>(*about, note)->font().pointSizeF() >= 8, note);
     }
 
     void fixedFrameAndControlsAtTheirPlaces()

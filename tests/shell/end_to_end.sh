@@ -66,6 +66,10 @@ xdotool key ctrl+a ctrl+c
 sleep 0.3
 xclip -o -selection clipboard >"$out/list.txt" || fail "nothing on the clipboard"
 "$list_check" woman 20 3 <"$out/list.txt" || fail "the copied list is not 20 three-syllable women's names"
+# The screenshot shows the list as made, without the selection: the cursor
+# goes back to its start and the focus to "Make Names".
+xdotool key ctrl+Home Tab Tab
+sleep 0.3
 import -window "$main" "$out/main-window.png"
 
 xdotool mousemove --window "$main" 340 $(( menu_bar + 20 )) click 1

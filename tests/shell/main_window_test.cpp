@@ -124,6 +124,40 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    // Return and Enter press a focused button, as Space does; in a field they
+    // do nothing, since the window has no default button.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("namesMade");
+        QTest::addColumn<bool>("aboutOpened");
+        QTest::newRow("Return on Make Names") << "cmdMakeNames" << int(Qt::Key_Return) << true << false;
+        QTest::newRow("Enter on Make Names") << "cmdMakeNames" << int(Qt::Key_Enter) << true << false;
+        QTest::newRow("Space on Make Names") << "cmdMakeNames" << int(Qt::Key_Space) << true << false;
+        QTest::newRow("Return on Information") << "Command1" << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Return in the number field") << "txtNum" << int(Qt::Key_Return) << false << false;
+        QTest::newRow("Enter in the syllables field") << "txtSylN" << int(Qt::Key_Enter) << false << false;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(bool, namesMade);
+        QFETCH(bool, aboutOpened);
+        auto* target = control<QWidget>(*form_, focused.toLatin1().constData());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(listLines(*form_).size(), namesMade ? 20 : 0);
+        QWidget* about = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
+                about = window;
+        QCOMPARE(about != nullptr, aboutOpened);
+        if (about)
+            about->close();
+    }
+
     void fileMenu()
     {
         auto* menu = control<QMenu>(*form_, "mnuFile");

@@ -1,0 +1,45 @@
+#include "names/name_saying.h"
+
+#include "names/display_form.h"
+#include "names/ipa_transcription.h"
+
+#include <algorithm>
+
+namespace names {
+namespace {
+
+bool hasVowel(std::string_view entry)
+{
+    return std::any_of(entry.begin(), entry.end(), [](char c) { return vowelOf(c).has_value(); });
+}
+
+std::vector<std::string> syllablesOf(DrawnName name)
+{
+    std::vector<std::string> syllables;
+    std::string pending; // vowelless entries waiting for a syllable to join
+    for (const auto entry : name) {
+        if (hasVowel(entry)) {
+            syllables.push_back(pending + toDisplay(entry));
+            pending.clear();
+        } else if (!syllables.empty()) {
+            syllables.back() += toDisplay(entry);
+        } else {
+            pending += toDisplay(entry);
+        }
+    }
+    if (!pending.empty())
+        syllables.push_back(pending);
+    return syllables;
+}
+
+} // namespace
+
+NameSaying howToSay(DrawnName name)
+{
+    NameSaying saying{syllablesOf(name), suggestStress(name), {}, ipaTranscription(name)};
+    for (const std::size_t vowel : saying.stress.choices)
+        saying.accented.push_back(withAccent(name, vowel));
+    return saying;
+}
+
+} // namespace names

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Runs the program on one X screen and checks it through the accessibility
+tree, as desktops.sh sets it up: a D-Bus session with an accessibility bus.
+
+usage: desktops.py PROGRAM OUTPUT_DIR SCREEN_WIDTH SCREEN_HEIGHT whole|part
+
+With "whole", the screen is high enough for the window at its full size, and
+the list must show all the default names without scrolling.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program, out = sys.argv[1], sys.argv[2]
+screen_width, screen_height, whole_list = int(sys.argv[3]), int(sys.argv[4]), sys.argv[5] == "whole"
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def wait_for(find, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"FAIL: {what} within {seconds} s")
+
+
+def tree(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from tree(child)
+
+
+def window_of(application, role, title):
+    for child in application:
+        if child is not None and child.getRole() == role and child.name == title:
+            return child
+    return None
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def inside(inner, outer):
+    return (inner.x >= outer.x and inner.y >= outer.y and inner.x + inner.width <= outer.x + outer.width
+            and inner.y + inner.height <= outer.y + outer.height)
+
+
+def x_window(title):
+    """The X window titled `title`: its id and its place on the screen, in pixels."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True, text=True).stdout.split()
+    if not ids:
+        return None
+    shape = {}
+    for line in subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]],
+                               capture_output=True, text=True, check=True).stdout.splitlines():
+        key, _, value = line.partition("=")
+        shape[key] = int(value)
+    return ids[0], shape
+
+
+def on_screen(shape):
+    return (shape["X"] >= 0 and shape["Y"] >= 0 and shape["X"] + shape["WIDTH"] <= screen_width
+            and shape["Y"] + shape["HEIGHT"] <= screen_height)
+
+
+def screenshot(window_id, name):
+    subprocess.run(["/usr/bin/import", "-window", window_id, os.path.join(out, name)], check=True)
+
+
+with open(os.path.join(out, "program.log"), "w") as log:
+    process = subprocess.Popen([program], stdout=log, stderr=log)
+try:
+    main_x = wait_for(lambda: x_window("Ondrel Names"), 'no window "Ondrel Names"')
+    application = wait_for(
+        lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == process.pid),
+                     None), "the program on the accessibility bus")
+    main = wait_for(lambda: window_of(application, pyatspi.ROLE_FRAME, "Ondrel Names"), "the main window in the tree")
+    controls = list(tree(main))
+
+    # A screen reader names every field by its caption, and the list.
+    texts = [c for c in controls if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    check([t.name for t in texts] == ["Number of syllables", "Number of names", "Names"],
+          f"the text fields are named {[t.name for t in texts]}")
+    list_box = texts[-1]
+
+    # The window with its frame lies inside the screen, and the list inside the window.
+    check(on_screen(main_x[1]), f"the main window {main_x[1]} is not inside the screen {screen_width}x{screen_height}")
+    check(inside(extents(list_box), extents(main)), "the list box is not inside the main window")
+
+    # Enter on the focused "Make Names" presses it.
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    text = list_box.queryText()
+    names = wait_for(lambda: text.getText(0, -1).splitlines() or None, "no names after Enter on Make Names")
+    check(len(names) == 20, f"{len(names)} names after Enter on Make Names")
+
+    # The whole list shows without scrolling: at most the empty line after the
+    # last name lies below. On a lower screen it scrolls.
+    scroll_bars = [c for c in tree(list_box) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+    scroll_range = max(bar.queryValue().maximumValue for bar in scroll_bars)
+    if whole_list:
+        check(scroll_range <= 1, f"the list scrolls by {scroll_range} lines with 20 names")
+    else:
+        check(scroll_range > 1, f"the list on a low screen scrolls by {scroll_range} lines only")
+    time.sleep(0.3)
+    screenshot(main_x[0], "main-window.png")
+
+    # "Information" opens the About window, inside the screen, its labels read top to bottom.
+    information = next(c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Information")
+    actions = information.queryAction()
+    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+    about_x = wait_for(lambda: x_window("About OndrelNames"), 'no window "About OndrelNames"')
+    check(on_screen(about_x[1]), f"the About window {about_x[1]} is not inside the screen")
+    about = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "About OndrelNames"),
+                     "the About window in the tree")
+    labels = [c for c in tree(about) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+    read = [label.name for label in labels]
+    seen = [label.name for label in sorted(labels, key=lambda label: (extents(label).y, extents(label).x))]
+    check(read == seen, f"the About labels read {read}")
+    check(len(read) == 6 and read[0] == "OndrelNames" and read[1].startswith("Version ")
+          and read[2].startswith("This generates") and read[3].startswith("Stress is")
+          and read[4].strip().startswith("For 2-syllable"), f"the About labels are {read}")
+    time.sleep(0.3)
+    screenshot(about_x[0], "about-window.png")
+finally:
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+sys.exit(1 if failures else 0)

@@ -7,6 +7,7 @@
 
 #include "names/name_statistics.h"
 #include "platform/random_source.h"
+#include "platform/standard_output.h"
 #include "platform/version.h"
 
 #include <cinttypes>
@@ -76,6 +77,8 @@ int run(const std::vector<std::string_view>& args)
 
 int main(int argc, char** argv)
 {
+    // The names are UTF-8 and their line ends are chosen by the options.
+    const platform::RawUtf8StandardOutput output;
     try {
         return run({argv + 1, argv + argc});
     } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ public:
     RawUtf8StandardOutput& operator=(const RawUtf8StandardOutput&) = delete;
 
 private:
-    unsigned previousConsoleCodePage_ = 0;
+    [[maybe_unused]] unsigned previousConsoleCodePage_ = 0; // 0: nothing to put back
 };
 
 } // namespace platform

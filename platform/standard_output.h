@@ -8,6 +8,7 @@ namespace platform {
 class RawUtf8StandardOutput {
 public:
     RawUtf8StandardOutput();
+    // NOLINTNEXTLINE(performance-trivially-destructible): not trivial on Windows
     ~RawUtf8StandardOutput();
     RawUtf8StandardOutput(const RawUtf8StandardOutput&) = delete;
     RawUtf8StandardOutput& operator=(const RawUtf8StandardOutput&) = delete;

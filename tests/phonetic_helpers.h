@@ -6,6 +6,7 @@
 #include "names/phonetic_text.h"
 #include "names/syllable_tables.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,20 @@ inline bool splitsInto(std::string_view name, unsigned leading, const names::Syl
             return true;
     return false;
 }
+
+// A name as drawn: its entries in phonetic text, from {XX} notation.
+struct Drawn {
+    Drawn(std::initializer_list<const char*> notations)
+    {
+        for (const char* n : notations)
+            texts.push_back(phonetic(n));
+        for (const auto& t : texts)
+            entries.push_back(t);
+    }
+    Drawn(const Drawn&) = delete; // the views point into this object's texts
+    std::vector<names::PhoneticText> texts;
+    std::vector<std::string_view> entries;
+};
 
 // The lines of a list, without their line ends; the list must end with one.
 inline std::vector<std::string> lines(std::string_view list, std::string_view lineEnd)

@@ -1,0 +1,101 @@
+#include "names/stress_rule.h"
+
+#include "names/display_form.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace names {
+namespace {
+
+std::string joined(DrawnName name)
+{
+    std::string text;
+    for (const auto entry : name)
+        text += entry;
+    return text;
+}
+
+bool isFull(Vowel v) { return v != Vowel::Schwa; }
+
+// Each vowel's phonetic code, its letter and its letter with an acute accent,
+// in the order of Vowel.
+struct VowelForms {
+    char code;
+    std::string_view letter;
+    std::string_view accented;
+};
+
+constexpr std::array<VowelForms, 5> vowelForms{{
+    {'a', "a", "\u00E1"},
+    {'e', "e", "\u00E9"},
+    {'i', "i", "\u00ED"},
+    {'u', "u", "\u00FA"},
+    {'\xC4', "\u0259", "\u0259\u0301"}, // ə has no precomposed accented form
+}};
+
+const VowelForms& formsOf(Vowel v) { return vowelForms[static_cast<std::size_t>(v)]; }
+
+} // namespace
+
+std::optional<Vowel> vowelOf(char phoneticCode)
+{
+    for (std::size_t i = 0; i < vowelForms.size(); ++i)
+        if (vowelForms[i].code == phoneticCode)
+            return static_cast<Vowel>(i);
+    return std::nullopt;
+}
+
+std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
+
+// The rule: the final vowel is stressed when the name ends in "cut" or "ay" or
+// that vowel is e. Otherwise the full vowel (i, e, u, a) before the last vowel
+// is stressed; with several of them, or with only schwas before the last, the
+// reader chooses among those full vowels, or else among those schwas. A name
+// with one vowel is stressed on it.
+//
+// A choice of one is no choice: a name whose only vowel before the last is a
+// schwa is stressed on that schwa.
+StressSuggestion suggestStress(DrawnName name)
+{
+    StressSuggestion s;
+    const std::string text = joined(name);
+    for (const char c : text)
+        if (const auto v = vowelOf(c))
+            s.vowels.push_back(*v);
+    if (s.vowels.empty())
+        return s;
+
+    const std::size_t last = s.vowels.size() - 1;
+    if (last == 0 || text.ends_with("cut") || text.ends_with("ay") || s.vowels[last] == Vowel::E) {
+        s.stressed = last;
+    } else {
+        for (std::size_t i = 0; i < last; ++i)
+            if (isFull(s.vowels[i]))
+                s.choices.push_back(i);
+        if (s.choices.empty())
+            for (std::size_t i = 0; i < last; ++i)
+                s.choices.push_back(i); // all schwas
+        if (s.choices.size() == 1)
+            s.stressed = s.choices.front();
+    }
+    if (s.stressed)
+        s.choices = {*s.stressed};
+    return s;
+}
+
+std::string withAccent(DrawnName name, std::size_t vowel)
+{
+    const std::string text = joined(name);
+    std::size_t seen = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto v = vowelOf(text[pos]);
+        if (!v || seen++ != vowel)
+            continue;
+        const std::string_view whole = text;
+        return toDisplay(whole.substr(0, pos)) + std::string(formsOf(*v).accented) + toDisplay(whole.substr(pos + 1));
+    }
+    throw std::out_of_range("the name has no such vowel");
+}
+
+} // namespace names

@@ -67,7 +67,7 @@ fuzz:
 windows:
 	@scripts/install-deps --windows
 	$(MAKE) linux-parts-for-windows
-	export ONDREL_QT_WINDOWS="$$(scripts/build-qt-windows)" && cmake --preset windows
+	qt="$$(scripts/build-qt-windows)" && ONDREL_QT_WINDOWS="$$qt" cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	cmake --build --preset windows --target installer
 

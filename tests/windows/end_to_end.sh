@@ -120,12 +120,12 @@ session() {
     }
     poll 30 copy_list || fail "the list read back is not 20 three-syllable women's names: $(cat "$work/list_check.log")"
     xdotool key ctrl+Home # no selection in the picture
-    import -window "$main" "$out/main-window.png"
+    /usr/bin/import -window "$main" "$out/main-window.png"
 
     # From the list, Tab goes on to "Information"; Space presses it.
     xdotool key Tab space
     poll 30 window_shown "About OndrelNames" || fail "Information opened no About window"
-    import -window "$(window_id "About OndrelNames")" "$out/about-window.png"
+    /usr/bin/import -window "$(window_id "About OndrelNames")" "$out/about-window.png"
     xdotool windowfocus --sync "$(window_id "About OndrelNames")" key Escape
     poll 30 window_gone "About OndrelNames" || fail "Esc did not close the About window"
     exit_program "$main"

@@ -3,7 +3,7 @@
 #include "names/display_vocabulary.h"
 #include "names/name_generator.h"
 #include "platform/random_source.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ void setCounters(benchmark::State& state)
 // The whole command, as the user sees it: click, list made, box filled and painted.
 void MakeNames(benchmark::State& state)
 {
-    Form1 form;
+    shell::MainWindow form;
     form.show();
     QApplication::processEvents();
     form.findChild<QLineEdit*>(QStringLiteral("txtNum"))->setText(QString::number(state.range(0)));
@@ -63,7 +63,7 @@ void FillTextBox(benchmark::State& state)
     names::makeNameList(list, names::shapeFor(static_cast<double>(state.range(0)), 3), vocabulary.vocabulary(),
                         names::LineEnd::CrLf, rng);
     const QString text = QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size()));
-    Form1 form;
+    shell::MainWindow form;
     form.show();
     auto* box = form.findChild<QPlainTextEdit*>(QStringLiteral("txtNameList"));
     for (auto _ : state) {
@@ -78,7 +78,7 @@ BENCHMARK(FillTextBox)->Arg(20)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMil
 void OpenMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form1 form;
+        shell::MainWindow form;
         form.show();
         QApplication::processEvents();
     }

@@ -1,6 +1,5 @@
 #include "platform/widget_printer.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -9,13 +8,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("platform::printWidget", text); }
-
-PrintResult failure(PrintResult::Status status, const QString& message) { return {status, message}; }
-
-} // namespace
 
 PrintResult printWidget(QWidget& widget, const PrintTarget& target)
 {
@@ -28,13 +20,8 @@ PrintResult printWidget(QWidget& widget, const PrintTarget& target)
     } else {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) {
-            if (QPrinterInfo::availablePrinterNames().isEmpty())
-                return failure(PrintResult::Status::NoPrintSystem,
-                               tr("No printer is installed. Install a printer, make it the default printer, "
-                                  "and print again."));
-            return failure(PrintResult::Status::NoDefaultPrinter,
-                           tr("No default printer is set. Choose a default printer in the system's printer "
-                              "settings, and print again."));
+            const bool anyPrinter = !QPrinterInfo::availablePrinterNames().isEmpty();
+            return {anyPrinter ? PrintResult::Status::NoDefaultPrinter : PrintResult::Status::NoPrintSystem, {}};
         }
         printer.setPrinterName(defaultPrinter.printerName());
     }
@@ -42,9 +29,7 @@ PrintResult printWidget(QWidget& widget, const PrintTarget& target)
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return failure(PrintResult::Status::Failed,
-                       target.isPdfFile() ? tr("The file \"%1\" could not be written.").arg(target.pdfPath())
-                                          : tr("The printer \"%1\" could not be started.").arg(printer.printerName()));
+        return {PrintResult::Status::NotStarted, printer.printerName()};
 
     // The widget's size on paper is its size on screen, unless the page is
     // smaller. Qt renders it through an image at the printer's resolution.
@@ -54,8 +39,8 @@ PrintResult printWidget(QWidget& widget, const PrintTarget& target)
     painter.scale(scale, scale);
     widget.render(&painter);
     if (!painter.end())
-        return failure(PrintResult::Status::Failed, tr("Printing failed."));
-    return {};
+        return {PrintResult::Status::Failed, printer.printerName()};
+    return {PrintResult::Status::Printed, printer.printerName()};
 }
 
 } // namespace platform

@@ -22,11 +22,18 @@ private:
     QString pdfPath_;
 };
 
+// How a print went; the caller words it for the user.
 struct PrintResult {
-    enum class Status { Printed, NoPrintSystem, NoDefaultPrinter, Failed };
+    enum class Status {
+        Printed,
+        NoPrintSystem,    // no printer is installed
+        NoDefaultPrinter, // printers are installed, but none is the default
+        NotStarted,       // the printer or the PDF file could not be opened
+        Failed,           // the page was begun but could not be finished
+    };
     Status status = Status::Printed;
-    // For the user, when status is not Printed.
-    QString message;
+    // The printer the page went to, when it went to one.
+    QString printerName;
 
     explicit operator bool() const { return status == Status::Printed; }
 };

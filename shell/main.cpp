@@ -1,5 +1,5 @@
 #include "platform/app_info.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/startup_font_check.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     // The program ends when its last window closes: an open About window
     // keeps it running after the main window has gone.
-    Form1 window;
+    shell::MainWindow window;
     window.show();
     return QApplication::exec();
 }

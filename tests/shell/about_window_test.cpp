@@ -1,7 +1,7 @@
 #include "names/display_form.h"
 #include "platform/version.h"
-#include "shell/form1.h"
-#include "shell/frm_about.h"
+#include "shell/about_window.h"
+#include "shell/main_window.h"
 #include "shell/twips.h"
 #include "window_helpers.h"
 
@@ -22,11 +22,11 @@ using testing_support::control;
 
 namespace {
 
-QList<frmAbout*> aboutWindows()
+QList<shell::AboutWindow*> aboutWindows()
 {
-    QList<frmAbout*> found;
+    QList<shell::AboutWindow*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = qobject_cast<frmAbout*>(w); about && about->isVisible())
+        if (auto* about = qobject_cast<shell::AboutWindow*>(w); about && about->isVisible())
             found << about;
     return found;
 }
@@ -39,10 +39,10 @@ class AboutWindowTest : public QObject {
     Q_OBJECT
 
     // Presses "Information" and returns the About window that is then open.
-    frmAbout* pressInformation()
+    shell::AboutWindow* pressInformation()
     {
         control<QPushButton>(*form_, "Command1")->click();
-        const QList<frmAbout*> open = aboutWindows();
+        const QList<shell::AboutWindow*> open = aboutWindows();
         return open.size() == 1 ? open.first() : nullptr;
     }
 
@@ -52,13 +52,13 @@ class AboutWindowTest : public QObject {
 private slots:
     void init()
     {
-        form_ = std::make_unique<Form1>();
+        form_ = std::make_unique<shell::MainWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup()
     {
-        for (frmAbout* about : aboutWindows())
+        for (shell::AboutWindow* about : aboutWindows())
             about->close();
         deleteClosedWindows();
         form_.reset();
@@ -66,7 +66,7 @@ private slots:
 
     void captionsAndVersion()
     {
-        frmAbout* about = pressInformation();
+        shell::AboutWindow* about = pressInformation();
         QVERIFY(about);
         QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About OndrelNames"));
@@ -80,7 +80,7 @@ private slots:
 
     void notesAsWritten()
     {
-        frmAbout* about = pressInformation();
+        shell::AboutWindow* about = pressInformation();
         QVERIFY(about);
         QCOMPARE(labelText(*about, "lblDescription"),
                  QStringLiteral("This generates random words that have the form of traditional Ondrel personal "
@@ -111,7 +111,7 @@ private slots:
     // Every text fits its label with the font in use: nothing is cut off.
     void textsFitTheirLabels()
     {
-        frmAbout* about = pressInformation();
+        shell::AboutWindow* about = pressInformation();
         QVERIFY(about);
         for (QLabel* label : about->findChildren<QLabel*>()) {
             if (label->text().isEmpty())
@@ -122,9 +122,9 @@ private slots:
         }
     }
 
-    void fixedFrameAtItsPlace()
+    void fixedFrameAndControlsAtTheirPlaces()
     {
-        frmAbout* about = pressInformation();
+        shell::AboutWindow* about = pressInformation();
         QVERIFY(about);
         const QRect client = shell::twipsRect(*about, 2340, 1935, 5730, 5550);
         QCOMPARE(about->size(), client.size());
@@ -137,11 +137,25 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!about->parent());
         QVERIFY(!about->isModal());
+
+        // Every control where the window's description puts it.
+        const shell::ControlPlace layout[] = {
+            {"lblTitle", 1050, 240, 3885, 480},       {"lblVersion", 1050, 780, 3885, 225},
+            {"lblDescription", 960, 1080, 3885, 810}, {"Label1", 960, 1920, 3855, 1575},
+            {"Label3", 960, 3600, 3855, 855},         {"Line1(1)", 0, 4560, 5564, 15},
+            {"Label2", 960, 4920, 3255, 375},         {"cmdOK", 4320, 4920, 1260, 345},
+        };
+        for (const auto& place : layout)
+            QCOMPARE(control<QWidget>(*about, place.objectName)->geometry(), shell::twipsRect(*about, place));
+        // The picture sizes itself to the icon.
+        auto* icon = control<QLabel>(*about, "picIcon");
+        QCOMPARE(icon->pos(), shell::twipsRect(*about, 240, 240, 0, 0).topLeft());
+        QCOMPARE(icon->size(), icon->pixmap().deviceIndependentSize().toSize());
     }
 
     void focusOnOkAndTabOrder()
     {
-        frmAbout* about = pressInformation();
+        shell::AboutWindow* about = pressInformation();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         auto* ok = control<QPushButton>(*about, "cmdOK");
@@ -156,7 +170,7 @@ private slots:
 
     void oneWindowHoweverOftenPressed()
     {
-        frmAbout* first = pressInformation();
+        shell::AboutWindow* first = pressInformation();
         QVERIFY(first);
         QCOMPARE(pressInformation(), first);
         QCOMPARE(pressInformation(), first);
@@ -175,7 +189,7 @@ private slots:
     void keysAndButtonClose()
     {
         QFETCH(int, key);
-        QPointer<frmAbout> about = pressInformation();
+        QPointer<shell::AboutWindow> about = pressInformation();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         if (key)
@@ -188,14 +202,14 @@ private slots:
 
     void reopeningLoadsAfresh()
     {
-        QPointer<frmAbout> first = pressInformation();
+        QPointer<shell::AboutWindow> first = pressInformation();
         QVERIFY(first);
         control<QLabel>(*first, "lblVersion")->clear();
         first->close();
         deleteClosedWindows();
         QVERIFY(first.isNull());
 
-        frmAbout* second = pressInformation();
+        shell::AboutWindow* second = pressInformation();
         QVERIFY(second);
         QCOMPARE(labelText(*second, "lblVersion"), QStringLiteral("Version 1.0.3"));
         QCOMPARE(second->windowTitle(), QStringLiteral("About OndrelNames"));
@@ -205,7 +219,7 @@ private slots:
     void mainWindowClosedFirst()
     {
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-        QPointer<frmAbout> about = pressInformation();
+        QPointer<shell::AboutWindow> about = pressInformation();
         QVERIFY(about);
         bool runningWithAboutOnly = false;
         QTimer::singleShot(0, this, [&] {
@@ -222,7 +236,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<shell::MainWindow> form_;
 };
 
 QTEST_MAIN(AboutWindowTest)

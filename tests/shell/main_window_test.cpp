@@ -1,7 +1,7 @@
 #include "../phonetic_helpers.h"
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/twips.h"
 #include "window_helpers.h"
 
@@ -75,7 +75,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        form_ = std::make_unique<Form1>(
+        form_ = std::make_unique<shell::MainWindow>(
             platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("page.pdf"))));
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -84,7 +84,7 @@ private slots:
 
     void startState()
     {
-        const Form1& form = *form_;
+        const shell::MainWindow& form = *form_;
         QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names"));
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(control<QLineEdit>(form, "txtSylN")->text(), QStringLiteral("3"));
@@ -149,10 +149,28 @@ private slots:
         const int dpiY = form_->logicalDpiY();
         QCOMPARE(form_->centralWidget()->size(),
                  QSize(shell::twipsToPixels(6420, dpiX), shell::twipsToPixels(12210, dpiY)));
+
+        // Every control where the window's description puts it; an option
+        // button may be wider, to show its whole caption.
+        const shell::ControlPlace layout[] = {
+            {"lblSyl", 1200, 360, 2055, 255},        {"txtSylN", 720, 360, 375, 285},
+            {"Label1", 1200, 840, 2295, 255},        {"txtNum", 720, 840, 375, 285},
+            {"Option1(1)", 720, 1440, 1575, 255},    {"Option1(0)", 2520, 1440, 1575, 255},
+            {"cmdMakeNames", 4320, 1200, 1575, 555}, {"Command1", 4440, 120, 1335, 375},
+            {"txtNameList", 360, 1800, 5655, 9375},
+        };
+        for (const auto& place : layout) {
+            const QRect expected = shell::twipsRect(*form_, place);
+            const QRect actual = control<QWidget>(*form_, place.objectName)->geometry();
+            const bool option = QByteArray(place.objectName).startsWith("Option1");
+            QVERIFY2(actual == expected
+                         || (option && actual.topLeft() == expected.topLeft() && actual.height() == expected.height()
+                             && actual.width() > expected.width()),
+                     place.objectName);
+        }
+
         auto* list = control<QPlainTextEdit>(*form_, "txtNameList");
-        const QRect listArea(shell::twipsToPixels(360, dpiX), shell::twipsToPixels(1800, dpiY),
-                             shell::twipsToPixels(5655, dpiX), shell::twipsToPixels(9375, dpiY));
-        QCOMPARE(list->geometry(), listArea);
+        const QRect listArea = list->geometry();
 
         // Resizing the window moves and resizes no control.
         form_->resize(form_->size() + QSize(200, -300));
@@ -337,7 +355,8 @@ private slots:
 
     void printFailureIsReported()
     {
-        Form1 form(platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("missing/folder/page.pdf"))));
+        shell::MainWindow form(
+            platform::PrintTarget::pdfFile(QDir::current().filePath(QStringLiteral("missing/folder/page.pdf"))));
         form.show();
         MessageBoxWatcher watcher;
         control<QMenu>(form, "mnuFile")->actions().first()->trigger();
@@ -350,7 +369,7 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a default printer");
-        Form1 form;
+        shell::MainWindow form;
         form.show();
         MessageBoxWatcher watcher;
         control<QMenu>(form, "mnuFile")->actions().first()->trigger();
@@ -368,7 +387,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<shell::MainWindow> form_;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -6,8 +6,8 @@
 #include "names/name_generator.h"
 #include "platform/locale_number.h"
 #include "platform/random_source.h"
-#include "shell/form1.h"
-#include "shell/frm_about.h"
+#include "shell/about_window.h"
+#include "shell/main_window.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ const std::array<const char*, 38> awkwardTexts = {
 // which takes a good part of a second, so they come up rarely.
 const std::array<const char*, 3> hugeCounts = {"1e308", "99999999999999999999999999999999999999999999", "100001"};
 
-bool isMansName(const Form1& form) { return control<QRadioButton>(form, "Option1(0)")->isChecked(); }
+bool isMansName(const shell::MainWindow& form) { return control<QRadioButton>(form, "Option1(0)")->isChecked(); }
 
 } // namespace
 
@@ -81,7 +81,7 @@ class StressTest : public QObject {
 private slots:
     void manyPressesKeepFieldsAndListConsistent()
     {
-        Form1 form;
+        shell::MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* txtNum = control<QLineEdit>(form, "txtNum");
@@ -107,7 +107,7 @@ private slots:
                 information->click();
             if (pick.next32() % 40 == 0) {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* about = qobject_cast<frmAbout*>(w))
+                    if (auto* about = qobject_cast<shell::AboutWindow*>(w))
                         about->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }

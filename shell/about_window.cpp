@@ -1,0 +1,180 @@
+#include "shell/about_window.h"
+
+#include "names/display_form.h"
+#include "platform/app_info.h"
+#include "platform/version.h"
+#include "shell/app_icon.h"
+#include "shell/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace shell {
+namespace {
+
+// The client area's top-left corner is this far from the screen's, and its
+// size; then each control's place in it, all in twips.
+constexpr QRect kClientOnScreen(2340, 1935, 5730, 5550);
+constexpr ControlPlace kLayout[] = {
+    {"picIcon", 240, 240, 540, 540},
+    {"lblTitle", 1050, 240, 3885, 480},
+    {"lblVersion", 1050, 780, 3885, 225},
+    {"lblDescription", 960, 1080, 3885, 810},
+    {"Label1", 960, 1920, 3855, 1575},
+    {"Label3", 960, 3600, 3855, 855},
+    // The line from (0, 4560) to (5564, 4560), one pixel thick at 96 dots per inch.
+    {"Line1(1)", 0, 4560, 5564, 15},
+    {"Label2", 960, 4920, 3255, 375},
+    {"cmdOK", 4320, 4920, 1260, 345},
+};
+
+// The credit, in the phonetic letters of the names: "ʔondrəl nəymz".
+constexpr std::string_view kCreditPhonetic = "\x9B"
+                                             "ondr\xC4"
+                                             "l n\xC4"
+                                             "ymz";
+
+QString creditLine()
+{
+    return QString::fromStdString(names::toDisplay(kCreditPhonetic)) + QStringLiteral("    ")
+        + QLatin1String(platform::version::releaseDate);
+}
+
+QLabel* namedLabel(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The notes were laid out for a narrow dialog font; where the default font is
+// wider, they share the largest smaller size at which each fits its label.
+void fitNotes(std::initializer_list<QLabel*> notes)
+{
+    constexpr double kSmallestSize = 6;
+    QFont font = (*notes.begin())->font();
+    const auto allFit = [&] {
+        bool fit = true;
+        for (QLabel* note : notes) {
+            note->setFont(font);
+            fit = fit && note->heightForWidth(note->width()) <= note->height();
+        }
+        return fit;
+    };
+    while (!allFit() && font.pointSizeF() - 0.5 >= kSmallestSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(appIcon());
+    createControls();
+    applyLayout(*this, kLayout);
+    // The picture sizes itself to the icon; the notes fit their labels.
+    icon_->adjustSize();
+    fitNotes({description_, stressNote_, duplicatesNote_});
+    connectSignals();
+    placeOnScreen();
+    load();
+    okButton_->setFocus();
+}
+
+void AboutWindow::createControls()
+{
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("picIcon"));
+    icon_->setPixmap(appIconPixmap(32, devicePixelRatioF()));
+    icon_->setFocusPolicy(Qt::StrongFocus);
+
+    title_ = namedLabel(QString(), "lblTitle", this);
+    QFont titleFont(QStringLiteral("MS Sans Serif"));
+    titleFont.setPointSizeF(18);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    setTextColour(title_, Qt::black);
+
+    version_ = namedLabel(QString(), "lblVersion", this);
+
+    // The notes are quoted as written, spacing and quotation marks included.
+    description_ = namedLabel(tr("This generates random words that have the form of traditional Ondrel personal "
+                                 "names. The names produced are based on an analysis of the structure of real "
+                                 "Ondrel traditional names."),
+                              "lblDescription", this);
+    setTextColour(description_, Qt::black);
+    stressNote_ = namedLabel(tr("Stress is not marked on any of the names generated.  Generally, Ondrel personal "
+                                "names are not usually stressed on the final vowel unless the name ends in \"cut\" "
+                                "or \"ay\"  or the final vowel is \"e\".  Otherwise, if there is an\"i\",  \"e\", "
+                                "\"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed "
+                                "vowel. If there is more than one or only schwa, you can choose which vowel to "
+                                "stress."),
+                             "Label1", this);
+    duplicatesNote_ = namedLabel(tr(" For 2-syllable names the odds of generating a duplicate are around one in "
+                                    "3,000.  For 3-syllable names they are about one in 300,000.  For 4-syllable "
+                                    "names the odds are about one in 30,000,000."),
+                                 "Label3", this);
+
+    // A solid grey line.
+    separatorLine_ = new QFrame(this);
+    separatorLine_->setObjectName(QStringLiteral("Line1(1)"));
+    separatorLine_->setFrameShape(QFrame::NoFrame);
+    separatorLine_->setAutoFillBackground(true);
+    QPalette grey = separatorLine_->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    separatorLine_->setPalette(grey);
+
+    credit_ = namedLabel(creditLine(), "Label2", this);
+    credit_->setWordWrap(false);
+    credit_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont phonetic(QStringLiteral("Ressa Phonetic"));
+    phonetic.setPointSizeF(11.25);
+    credit_->setFont(phonetic);
+
+    setTabOrder(okButton_, icon_);
+}
+
+void AboutWindow::connectSignals() { connect(okButton_, &QPushButton::clicked, this, &QWidget::close); }
+
+// Not centred: the client area's top-left corner sits at a fixed place on the screen.
+void AboutWindow::placeOnScreen()
+{
+    const QRect client = twipsRect(*this, kClientOnScreen.left(), kClientOnScreen.top(), kClientOnScreen.width(),
+                                   kClientOnScreen.height());
+    setFixedSize(client.size());
+    setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
+}
+
+// What the window fills in each time it opens.
+void AboutWindow::load()
+{
+    setWindowTitle(tr("About %1").arg(platform::applicationTitle()));
+    title_->setText(platform::applicationTitle());
+    version_->setText(tr("Version %1").arg(platform::versionText()));
+}
+
+} // namespace shell

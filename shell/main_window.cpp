@@ -1,0 +1,238 @@
+#include "shell/main_window.h"
+
+#include "names/name_generator.h"
+#include "platform/locale_number.h"
+#include "shell/about_window.h"
+#include "shell/app_icon.h"
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace shell {
+namespace {
+
+constexpr QLatin1String kDefaultNames("20");
+constexpr QLatin1String kDefaultSyllables("3");
+
+// The client area, and each control's place in it, in twips.
+constexpr int kClientWidth = 6420;
+constexpr int kClientHeight = 12210;
+constexpr ControlPlace kLayout[] = {
+    {"lblSyl", 1200, 360, 2055, 255},        {"txtSylN", 720, 360, 375, 285},
+    {"Label1", 1200, 840, 2295, 255},        {"txtNum", 720, 840, 375, 285},
+    {"Option1(1)", 720, 1440, 1575, 255},    {"Option1(0)", 2520, 1440, 1575, 255},
+    {"cmdMakeNames", 4320, 1200, 1575, 555}, {"Command1", 4440, 120, 1335, 375},
+    {"txtNameList", 360, 1800, 5655, 9375},
+};
+
+// Lists longer than this take long enough to fill that the wait cursor shows.
+constexpr std::uint64_t kQuickListNames = 20'000;
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+template <class Object>
+Object* named(Object* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+} // namespace
+
+MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
+    : QMainWindow(parent), printTarget_(std::move(printTarget)), random_(platform::RandomSource::fromClock())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Ondrel Names"));
+    setWindowIcon(appIcon());
+    createControls();
+    createMenu();
+    applyLayout(*this, kLayout);
+    // Captions are never cut: an option grows to its caption where the font is wider.
+    for (QRadioButton* option : {womansName_, mansName_})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    connectSignals();
+    placeOnScreen();
+    makeNamesButton_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    syllablesLabel_ = named(new QLabel(tr("Number of syllables"), client), "lblSyl");
+    syllablesField_ = named(new QLineEdit(kDefaultSyllables, client), "txtSylN");
+    countLabel_ = named(new QLabel(tr("Number of names"), client), "Label1");
+    countField_ = named(new QLineEdit(kDefaultNames, client), "txtNum");
+
+    // Option1(0) and Option1(1): one exclusive group, with their indices as ids.
+    womansName_ = named(new QRadioButton(tr("Woman's name"), client), "Option1(1)");
+    mansName_ = named(new QRadioButton(tr("Man's name"), client), "Option1(0)");
+    auto* kindGroup = named(new QButtonGroup(this), "Option1");
+    kindGroup->addButton(mansName_, 0);
+    kindGroup->addButton(womansName_, 1);
+    womansName_->setChecked(true);
+    // The pair is one tab stop, at the selected option; Qt keeps it so once
+    // either option has had the focus.
+    mansName_->setFocusPolicy(Qt::ClickFocus);
+
+    makeNamesButton_ = named(new QPushButton(tr("Make Names"), client), "cmdMakeNames");
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    makeNamesButton_->setFont(bold);
+
+    informationButton_ = named(new QPushButton(tr("Information"), client), "Command1");
+
+    nameList_ = named(new QPlainTextEdit(client), "txtNameList");
+    QFont phonetic(QStringLiteral("Ressa Phonetic"));
+    phonetic.setPointSizeF(18);
+    nameList_->setFont(phonetic);
+    nameList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    nameList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameList_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab moves on to "Information", as in the other fields.
+    nameList_->setTabChangesFocus(true);
+
+    setTabOrder(makeNamesButton_, syllablesField_);
+    setTabOrder(syllablesField_, countField_);
+    setTabOrder(countField_, mansName_);
+    setTabOrder(mansName_, womansName_);
+    setTabOrder(womansName_, nameList_);
+    setTabOrder(nameList_, informationButton_);
+}
+
+void MainWindow::createMenu()
+{
+    fileMenu_ = named(menuBar()->addMenu(tr("&File")), "mnuFile");
+    printAction_ = named(fileMenu_->addAction(tr("&Print...")), "mnuFilePrint");
+    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    named(fileMenu_->addSeparator(), "mnuFileBar5");
+    exitAction_ = named(fileMenu_->addAction(tr("E&xit")), "mnuFileExit");
+}
+
+void MainWindow::connectSignals()
+{
+    connect(makeNamesButton_, &QPushButton::clicked, this, &MainWindow::makeNames);
+    connect(informationButton_, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(printAction_, &QAction::triggered, this, &MainWindow::printWindow);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+// The client area takes its size in twips; the window is centred on the
+// screen, but never with its top-left corner off the screen.
+void MainWindow::placeOnScreen()
+{
+    const QSize client = twipsSize(*this, kClientWidth, kClientHeight);
+    const QSize window(client.width(), client.height() + menuBar()->sizeHint().height());
+    const QRect available = screen()->availableGeometry();
+    QRect frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available);
+    frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    setGeometry(frame);
+}
+
+double MainWindow::numberOrDefault(QLineEdit* field, QLatin1String fallback)
+{
+    if (!platform::readNumber(field->text()))
+        field->setText(fallback);
+    return platform::readNumber(field->text()).value_or(0);
+}
+
+void MainWindow::makeNames()
+{
+    random_.reseedFromClock();
+    const double typedCount = numberOrDefault(countField_, kDefaultNames);
+    const double typedSyllables = numberOrDefault(syllablesField_, kDefaultSyllables);
+
+    const names::LimitedRequest request = names::applyLimits(typedCount, typedSyllables);
+    if (request.countLowered)
+        countField_->setText(platform::numberText(request.count));
+    if (request.syllablesLowered)
+        syllablesField_->setText(platform::numberText(request.syllables));
+
+    const names::NameShape shape = names::shapeFor(request.count, request.syllables);
+    const names::DisplayVocabulary& vocabulary = mansName_->isChecked() ? manVocabulary_ : womanVocabulary_;
+
+    std::optional<WaitCursor> waitCursor;
+    if (shape.names > kQuickListNames)
+        waitCursor.emplace();
+    std::string list;
+    names::makeNameList(list, shape, vocabulary.vocabulary(), names::LineEnd::CrLf, random_);
+    // One replacement of the whole text: filling the box name by name is many times slower.
+    nameList_->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
+}
+
+void MainWindow::printWindow()
+{
+    // Hiding a button that has the focus would move the focus on, and the
+    // field it lands on would print selected: the button gives the focus up
+    // for the print and takes it back afterwards.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused == makeNamesButton_ || focused == informationButton_)
+        focused->clearFocus();
+    makeNamesButton_->hide();
+    informationButton_->hide();
+    const platform::PrintResult result = platform::printWidget(*centralWidget(), printTarget_);
+    makeNamesButton_->show();
+    informationButton_->show();
+    if (focused)
+        focused->setFocus();
+    if (!result)
+        QMessageBox::warning(this, tr("Print"), printFailureMessage(result));
+}
+
+QString MainWindow::printFailureMessage(const platform::PrintResult& result) const
+{
+    using Status = platform::PrintResult::Status;
+    switch (result.status) {
+    case Status::NoPrintSystem:
+        return tr("No printer is installed. Install a printer, make it the default printer, and print again.");
+    case Status::NoDefaultPrinter:
+        return tr("No default printer is set. Choose a default printer in the system's printer settings, and print "
+                  "again.");
+    case Status::NotStarted:
+        return printTarget_.isPdfFile() ? tr("The file \"%1\" could not be written.").arg(printTarget_.pdfPath())
+                                        : tr("The printer \"%1\" could not be started.").arg(result.printerName);
+    case Status::Failed:
+    case Status::Printed:
+        break;
+    }
+    return tr("Printing failed.");
+}
+
+void MainWindow::showAbout()
+{
+    // Loaded afresh when none is open; brought to the front when one is.
+    if (!about_)
+        about_ = new AboutWindow;
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+} // namespace shell

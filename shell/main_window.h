@@ -1,0 +1,71 @@
+#pragma once
+
+#include "names/display_vocabulary.h"
+#include "platform/random_source.h"
+#include "platform/widget_printer.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace shell {
+
+class AboutWindow;
+
+// The main window: how many names, how many syllables, man's or woman's
+// names, the "Make Names" button and the list. Every control carries its
+// toolkit name as objectName ("Form1", "txtNum", "cmdMakeNames"...). File >
+// Print goes to `printTarget`, the default printer unless a test points it at
+// a PDF file.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(platform::PrintTarget printTarget = platform::PrintTarget::defaultPrinter(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+private:
+    void makeNames();
+    void printWindow();
+    void showAbout();
+
+    void createControls();
+    void createMenu();
+    void connectSignals();
+    void placeOnScreen();
+    // The number in `field`, after putting `fallback` there when it holds none.
+    double numberOrDefault(QLineEdit* field, QLatin1String fallback);
+    QString printFailureMessage(const platform::PrintResult& result) const;
+
+    QLabel* syllablesLabel_ = nullptr;
+    QLineEdit* syllablesField_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLineEdit* countField_ = nullptr;
+    QRadioButton* womansName_ = nullptr;
+    QRadioButton* mansName_ = nullptr;
+    QPushButton* makeNamesButton_ = nullptr;
+    QPushButton* informationButton_ = nullptr;
+    QPlainTextEdit* nameList_ = nullptr;
+
+    QMenu* fileMenu_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+
+    platform::PrintTarget printTarget_;
+    platform::RandomSource random_;
+    // The four tables in display form, converted once.
+    const names::DisplayVocabulary manVocabulary_{names::NameKind::Man};
+    const names::DisplayVocabulary womanVocabulary_{names::NameKind::Woman};
+    // Opened by "Information"; deletes itself when closed.
+    QPointer<AboutWindow> about_;
+};
+
+} // namespace shell

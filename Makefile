@@ -53,7 +53,7 @@ fuzz:
 	@scripts/install-deps --fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	for t in numeric_text display_form name_parser cli_arguments; do \
+	for t in numeric_text display_form name_parser cli_arguments cli_run; do \
 	    mkdir -p build/fuzz/corpus/$$t && \
 	    build/fuzz/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	        build/fuzz/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \

@@ -1,28 +1,96 @@
 #include "cli/cli_options.h"
 
+#include "cli/option_suggestion.h"
+#include "cli/quoted_argument.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <vector>
 
 namespace cli {
 namespace {
 
 // A whole number in [low, high], digits only: no sign, blanks, or exponent.
-std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t low, std::uint64_t high)
+template <class Number>
+bool readWholeNumber(std::string_view text, std::uint64_t low, std::uint64_t high, Number& target)
 {
     if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
+        return false;
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
+        return false;
+    target = static_cast<Number>(value);
+    return true;
 }
 
-std::string quoted(std::string_view text)
+// An option that takes a value. The parser keeps the text as typed (the last
+// one given counts); read() then takes it into the options, so that a bad value
+// gets a message saying what the option takes.
+struct ValueOption {
+    std::string names; // "-c,--count"; the long name comes last
+    std::string takes; // "a whole number of names from 0 to 1000000000"
+    std::function<bool(std::string_view, Options&)> read;
+    std::string text = {};
+    CLI::Option* parsed = nullptr;
+};
+
+// An option without a value; short ones may share a dash (-mv).
+struct FlagOption {
+    std::string names;
+    bool* target;
+};
+
+std::string longName(const std::string& names) { return names.substr(names.rfind(',') + 1); }
+
+// Whether an option of `names` ("-c,--count") is the one called `name`, with or without dashes.
+bool isNamed(const std::string& names, std::string_view name)
 {
-    std::string out = "'";
-    out += text;
-    out += '\'';
-    return out;
+    name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
+    for (std::string_view rest = names; !rest.empty();) {
+        const auto comma = std::min(rest.find(','), rest.size());
+        auto one = rest.substr(0, comma);
+        one.remove_prefix(one.find_first_not_of('-'));
+        if (!name.empty() && one == name)
+            return true;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return false;
+}
+
+// The parser's own complaint about an option (a value missing, or a value
+// given to a flag) names the option first; say it in this tool's words.
+std::string complaint(std::string_view message, const std::vector<ValueOption>& values,
+                      const std::vector<FlagOption>& flags)
+{
+    const auto name = message.substr(0, message.find_first_of(": "));
+    for (const auto& value : values)
+        if (isNamed(value.names, name))
+            return longName(value.names) + " needs " + value.takes;
+    for (const auto& flag : flags)
+        if (isNamed(flag.names, name))
+            return longName(flag.names) + " takes no value";
+    return "cannot read the arguments: " + quotedArgument(message) + " (try --help)";
+}
+
+std::string unknownOption(std::string_view argument, const std::vector<ValueOption>& values,
+                          const std::vector<FlagOption>& flags)
+{
+    const auto name = argument.substr(0, argument.find('='));
+    if (name.starts_with("--")) {
+        std::vector<std::string> longNames;
+        longNames.reserve(values.size() + flags.size());
+        for (const auto& value : values)
+            longNames.push_back(longName(value.names));
+        for (const auto& flag : flags)
+            longNames.push_back(longName(flag.names));
+        if (const auto meant = suggestedOption(name, longNames))
+            return "unknown option " + quotedArgument(name) + " (did you mean " + *meant + "?)";
+    }
+    return "unknown option " + quotedArgument(name) + " (try --help)";
 }
 
 } // namespace
@@ -30,86 +98,61 @@ std::string quoted(std::string_view text)
 std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> args)
 {
     Options options;
-    bool kindGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        std::optional<std::string_view> attached; // the value of --name=value
-        if (arg.starts_with("--")) {
-            if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-                attached = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-            }
-        }
-        const auto value = [&]() -> std::optional<std::string_view> {
-            if (attached)
-                return attached;
-            if (i + 1 < args.size())
-                return args[++i];
-            return std::nullopt;
-        };
-        std::optional<UsageError> error;
-        // Reads the option's value as a whole number, or records why it cannot.
-        const auto number
-            = [&](std::uint64_t low, std::uint64_t high, std::string_view what) -> std::optional<std::uint64_t> {
-            const auto text = value();
-            if (!text) {
-                error = UsageError{std::string(arg) + " needs " + std::string(what)};
-                return std::nullopt;
-            }
-            const auto n = wholeNumber(*text, low, high);
-            if (!n)
-                error = UsageError{std::string(arg) + " takes " + std::string(what) + ", not " + quoted(*text)};
-            return n;
-        };
-        const auto flag = [&](bool& target) -> std::optional<UsageError> {
-            if (attached)
-                return UsageError{std::string(arg) + " takes no value"};
-            target = true;
-            return std::nullopt;
-        };
-        const auto setKind = [&](names::NameKind kind) -> std::optional<UsageError> {
-            if (attached)
-                return UsageError{std::string(arg) + " takes no value"};
-            if (kindGiven && options.kind != kind)
-                return UsageError{"choose one of --man and --woman"};
-            kindGiven = true;
-            options.kind = kind;
-            return std::nullopt;
-        };
+    bool man = false;
+    bool woman = false;
+    std::vector<ValueOption> values = {
+        {"-c,--count", "a whole number of names from 0 to 1000000000",
+         [](std::string_view text, Options& o) { return readWholeNumber(text, 0, maxCount, o.count); }},
+        {"-s,--syllables", "a whole number of syllables from 1 to 20",
+         [](std::string_view text, Options& o) { return readWholeNumber(text, 1, maxSyllables, o.syllables); }},
+        {"--seed", "a whole number from 0 to 18446744073709551615",
+         [](std::string_view text, Options& o) {
+             std::uint64_t seed = 0;
+             if (!readWholeNumber(text, 0, UINT64_MAX, seed))
+                 return false;
+             o.seed = seed;
+             return true;
+         }},
+    };
+    const std::vector<FlagOption> flags = {
+        {"-m,--man", &man},
+        {"-w,--woman", &woman},
+        {"--legacy", &options.legacy},
+        {"--crlf", &options.crlf},
+        {"--unique", &options.unique},
+        {"--stats", &options.stats},
+        {"-v,--verbose", &options.verbose},
+        {"-h,--help", &options.help},
+        {"--version", &options.version},
+    };
 
-        if (arg == "-c" || arg == "--count") {
-            if (const auto n = number(0, maxCount, "a whole number of names from 0 to 1000000000"))
-                options.count = *n;
-        } else if (arg == "-s" || arg == "--syllables") {
-            if (const auto n = number(1, maxSyllables, "a whole number of syllables from 1 to 20"))
-                options.syllables = static_cast<std::uint32_t>(*n);
-        } else if (arg == "--seed") {
-            if (const auto n = number(0, UINT64_MAX, "a whole number from 0 to 18446744073709551615"))
-                options.seed = *n;
-        } else if (arg == "-m" || arg == "--man") {
-            error = setKind(names::NameKind::Man);
-        } else if (arg == "-w" || arg == "--woman") {
-            error = setKind(names::NameKind::Woman);
-        } else if (arg == "--legacy") {
-            error = flag(options.legacy);
-        } else if (arg == "--stats") {
-            error = flag(options.stats);
-        } else if (arg == "--unique") {
-            error = flag(options.unique);
-        } else if (arg == "-v" || arg == "--verbose") {
-            error = flag(options.verbose);
-        } else if (arg == "--crlf") {
-            error = flag(options.crlf);
-        } else if (arg == "-h" || arg == "--help") {
-            error = flag(options.help);
-        } else if (arg == "--version") {
-            error = flag(options.version);
-        } else {
-            error = UsageError{"unknown option " + quoted(args[i]) + " (try --help)"};
-        }
-        if (error)
-            return *error;
+    CLI::App parser;
+    parser.set_help_flag(); // --help is one of the flags above, with this tool's own text
+    parser.allow_extras();  // unknown options are reported below, with a suggestion
+    for (auto& value : values)
+        value.parsed = parser.add_option(value.names, value.text)->take_last();
+    for (const auto& flag : flags)
+        parser.add_flag(flag.names, *flag.target)->disable_flag_override();
+    // Whatever is not an option, so that "--" can end the options.
+    std::vector<std::string> operands;
+    parser.add_option("operands", operands);
+
+    try {
+        parser.parse(std::vector<std::string>(args.rbegin(), args.rend())); // the parser takes them last first
+    } catch (const CLI::ParseError& error) {
+        return UsageError{complaint(error.what(), values, flags)};
     }
+    for (const auto& unknown : parser.remaining())
+        if (unknown != "--") // the parser lists the end of the options among the unknown
+            return UsageError{unknownOption(unknown, values, flags)};
+    if (!operands.empty())
+        return UsageError{"unexpected argument " + quotedArgument(operands.front()) + " (try --help)"};
+    for (const auto& value : values)
+        if (value.parsed->count() > 0 && !value.read(value.text, options))
+            return UsageError{longName(value.names) + " takes " + value.takes + ", not " + quotedArgument(value.text)};
+    if (man && woman)
+        return UsageError{"choose one of --man and --woman"};
+    options.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
 
@@ -136,6 +179,10 @@ std::string usageText(std::string_view program)
           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
           "  -h, --help          show this help and exit\n"
           "      --version       show the version and exit\n"
+          "\n"
+          "Short options take their value attached or as the next argument (-c5, -c 5),\n"
+          "long ones after = or as the next argument (--count=5, --count 5); short\n"
+          "options without a value may share one dash (-mv), and -- ends the options.\n"
           "\n"
           "Exit status: 0 on success, 1 when the output cannot be written,\n"
           "2 for a bad option or value.\n";

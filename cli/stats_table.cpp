@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -43,11 +44,40 @@ std::string oneIn(double chance)
     return "1 in " + format("%.4g", n);
 }
 
-std::string note(const names::Figure& figure, bool asPercent)
+// x rounded to `digits` significant digits, up or down, so that a bound rounded for display stays a bound.
+double rounded(double x, int digits, bool up)
 {
+    if (!(x > 0) || !std::isfinite(x))
+        return x;
+    const double scale = std::pow(10.0, std::floor(std::log10(x)) - (digits - 1));
+    const double steps = x / scale;
+    // The slack keeps a value that already has `digits` digits from moving by one.
+    return (up ? std::ceil(steps * (1 - 1e-12)) : std::floor(steps * (1 + 1e-12))) * scale;
+}
+
+// An estimate whose error exceeds this share of its value is shown as the
+// range it lies in: "5e+08, error at most 5e+08" would say nothing.
+constexpr double widestEstimate = 0.1;
+
+// A row's value and its note: exact, an estimate with its error, or the range
+// the figure is only known to lie in. Bounds are written in the figure's own
+// notation and rounded outwards, so a bound too small to show is never 0.
+std::array<std::string, 2> valueAndNote(const names::Figure& figure, bool asPercent)
+{
+    const auto text = [&](double x, int digits) {
+        return asPercent ? percent(x) : format(("%." + std::to_string(digits) + "g").c_str(), x);
+    };
     if (figure.exact)
-        return "exact";
-    return "estimate, error at most " + (asPercent ? percent(figure.error) : format("%.2g", figure.error));
+        return {text(figure.value, 3), "exact"};
+    // The figures are worked out in double precision: no error is smaller than that.
+    const double error = std::max(figure.error, std::abs(figure.value) * 0x1p-50);
+    if (error <= figure.value * widestEstimate) {
+        const double shown = rounded(asPercent ? error * 100 : error, 2, true);
+        return {text(figure.value, 3), "estimate, error at most " + format("%.2g", shown) + (asPercent ? "%" : "")};
+    }
+    const double low = rounded(std::max(0.0, figure.value - error), 3, false);
+    const double high = rounded(figure.value + error, 3, true);
+    return {text(low, 3) + " to " + text(high, 3), "only bounded: lies in this range"};
 }
 
 } // namespace
@@ -63,11 +93,13 @@ std::string statsTable(const Options& options, const names::NameStatistics& stat
     const auto n = std::to_string(options.count);
     const auto repeat = names::repeatChance(stats, options.count);
     const auto repeats = names::expectedRepeats(stats, options.count);
+    const auto [repeatValue, repeatNote] = valueAndNote(repeat, true);
+    const auto [repeatsValue, repeatsNote] = valueAndNote(repeats, false);
     const std::vector<std::array<std::string, 3>> rows = {
         {"different names", stats.distinctNames.toString(), "exact"},
         {"two names alike", oneIn(stats.twoAlike()), "exact"},
-        {"a repeat among " + n + " names", percent(repeat.value), note(repeat, true)},
-        {"expected repeats among " + n, format("%.3g", repeats.value), note(repeats, false)},
+        {"a repeat among " + n + " names", repeatValue, repeatNote},
+        {"expected repeats among " + n, repeatsValue, repeatsNote},
     };
     std::array<std::size_t, 2> width{};
     for (const auto& row : rows)

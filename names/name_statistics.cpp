@@ -131,8 +131,15 @@ Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)
     // Bonferroni for each name: C(n,2)p^2 - C(n,3)p^3 <= (1-p)^n - 1 + np <= C(n,2)p^2.
     const double lambda = choose(count, 2) * p2;
     const auto different = static_cast<double>(stats.distinctNames.toLongDouble());
-    const double low = std::max({0.0, lambda - choose(count, 3) * stats.threeAlike(), count - different});
-    return between(low, std::min(lambda, count - 1));
+    double low = std::max({0.0, lambda - choose(count, 3) * stats.threeAlike(), count - different});
+    // Equally likely names repeat least ((1-p)^n is convex in p). Worth it, and
+    // free of cancellation, only once the list is not tiny against the names.
+    if (count >= different * 1e-3)
+        low = std::max(low, count + different * std::expm1(count * std::log1p(-1 / different)));
+    // The different names in a list number at least n^2 / (sum of each name's
+    // count squared) (Cauchy-Schwarz), whose expectation is n + n(n-1)p2.
+    const double high = std::min({lambda, count - 1, count * (count - 1) * p2 / (1 + (count - 1) * p2)});
+    return between(low, high);
 }
 
 } // namespace names

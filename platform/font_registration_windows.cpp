@@ -8,7 +8,7 @@
 
 namespace platform {
 
-FontRegistration registerFontForSession(const QString& fontFile)
+FontRegistration registerFontForSession(const QString& fontFile, const QByteArray& /*fontData*/)
 {
     if (!QFileInfo(fontFile).isFile())
         return FontRegistration::FileMissing;
@@ -16,6 +16,6 @@ FontRegistration registerFontForSession(const QString& fontFile)
                                                                   : FontRegistration::Unusable;
 }
 
-void registerSessionFonts() { }
+void registerSessionFont(const QString& /*fontFile*/, const QByteArray& /*fontData*/) { }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/numeric_text.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -105,6 +107,18 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
     if (error != std::errc{} || end != canonical.data() + canonical.size())
         return std::nullopt;
     return value;
+}
+
+std::string formatNumber(double value)
+{
+    const double size = std::fabs(value);
+    const auto format
+        = size == 0 || (size >= 1e-4 && size < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
+    // Room for the longest of either form: 15 integer digits and 17 significant
+    // ones after the point, or 17 digits with an exponent.
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, format);
+    return {text.data(), written.ptr};
 }
 
 } // namespace platform

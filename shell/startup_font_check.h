@@ -2,7 +2,9 @@
 
 #include "platform/font_registration.h"
 
+#include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,14 +24,20 @@ QString fontFilePath(const QString& folder, QChar separator);
 // True when the system has the font family, in any letter case.
 bool FontExists(const QString& family);
 
-// Registers the fonts of the file for the rest of the login session.
-platform::FontRegistration AddFont(const QString& sFontFile);
+// Registers the font file, whose checked content is `fontData`, for the rest
+// of the login session.
+platform::FontRegistration AddFont(const QString& sFontFile, const QByteArray& fontData);
+
+// Every letter and mark the names can hold: the characters of the syllable
+// tables' display form. The font must draw each of them.
+QList<char32_t> charactersOfNames();
 
 // The first thing the program does, before its window is made: makes sure the
 // phonetic font is available. Returns nothing when the start goes on, or the
 // exit status to end with at once: 0 when the font was just registered for
 // the session (the next start finds it), 1 when the font file is missing or
-// unusable (after one line on stderr naming it).
+// is not a whole font of the family that draws every character of the names
+// (after one line on stderr naming the file and why).
 std::optional<int> checkPhoneticFont(const QString& programFolder);
 
 } // namespace shell

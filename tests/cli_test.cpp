@@ -1,3 +1,4 @@
+#include "cli/run.h"
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
 #include "phonetic_helpers.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,36 @@ namespace {
 
 using Run = testing_support::ProgramRun;
 
-Run runCli(const std::vector<std::string>& args) { return testing_support::runProgram(CLI_EXECUTABLE, args); }
+using testing_support::Stdout;
+
+Run runCli(const std::vector<std::string>& args, Stdout target = Stdout::File)
+{
+    return testing_support::runProgram(CLI_EXECUTABLE, args, target);
+}
+
+std::string contents(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the tool in this process, its output in temporary files.
+Run runInProcess(const std::vector<std::string>& args)
+{
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Run run;
+    run.status = cli::run(views, out, err);
+    run.out = contents(out);
+    run.err = contents(err);
+    return run;
+}
 
 } // namespace
 
@@ -80,35 +112,122 @@ TEST(Cli, ZeroNamesWriteNothing)
     EXPECT_EQ(run.out, "");
 }
 
-TEST(Cli, BadArgumentsGetOneLineOnStderrAndStatusTwo)
+std::string shown(const std::vector<std::string>& args)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {"-c", "-1"},    {"-c", "1e3"},    {"-c", "2.5"},   {"-c", "1000000001"},
-        {"-c", ""},      {"-c", " 5"},     {"-c"},          {"-s", "0"},
-        {"-s", "21"},    {"-s", "+3"},     {"--seed", "x"}, {"--seed", "18446744073709551616"},
-        {"-m", "-w"},    {"--legacy=yes"}, {"--bogus"},     {"names"},
-        {"--count=abc"}, {"--stats=yes"},  {"--unique=1"},  {"--verbose=on"},
+    std::string text;
+    for (const auto& a : args)
+        text += "'" + a + "' ";
+    return text;
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(Cli, CommandLinesAsPeopleTypeThem)
+{
+    // The first line of stdout for status 0, of stderr for status 2. A usage
+    // error is always exactly one line on stderr and nothing on stdout.
+    const std::string seedOne = "lislapc\u0313a\u0294";
+    const std::string manSeedOne = "\u010Disx\u030C\u02B7acut";
+    const std::string count = "ondrel-names-cli: --count takes a whole number of names from 0 to 1000000000, not ";
+    const std::string syllables = "ondrel-names-cli: --syllables takes a whole number of syllables from 1 to 20, not ";
+    const std::string seed = "ondrel-names-cli: --seed takes a whole number from 0 to 18446744073709551615, not ";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string first;
+        std::size_t lines = 1;
+    } cases[] = {
+        // Values attached, separate, or after =; the last one given counts.
+        {{"-c5", "--seed", "1"}, 0, seedOne, 5},
+        {{"-c", "5", "--seed=1"}, 0, seedOne, 5},
+        {{"--count", "5", "--seed", "1"}, 0, seedOne, 5},
+        {{"--count=5", "--seed", "1"}, 0, seedOne, 5},
+        {{"-c", "9", "--seed", "1", "-c", "2"}, 0, seedOne, 2},
+        // Flags share a dash, with a value at the end; -- ends the options.
+        {{"-mvc2", "--seed", "1"}, 0, manSeedOne, 2},
+        {{"-vm", "-c", "2", "--seed", "1"}, 0, manSeedOne, 2},
+        {{"--seed", "1", "-c", "3", "--"}, 0, seedOne, 3},
+        {{"-c", "1", "--", "-m"}, 2, "ondrel-names-cli: unexpected argument '-m' (try --help)"},
+        {{"names"}, 2, "ondrel-names-cli: unexpected argument 'names' (try --help)"},
+        {{"-h"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
+        {{"--version"}, 0, "ondrel-names-cli 1.0.3"},
+        // Unknown options, with a suggestion where one is close.
+        {{"--cout", "3"}, 2, "ondrel-names-cli: unknown option '--cout' (did you mean --count?)"},
+        {{"--sylables=3"}, 2, "ondrel-names-cli: unknown option '--sylables' (did you mean --syllables?)"},
+        {{"--verbos"}, 2, "ondrel-names-cli: unknown option '--verbos' (did you mean --verbose?)"},
+        {{"--syl", "3"}, 2, "ondrel-names-cli: unknown option '--syl' (did you mean --syllables?)"},
+        {{"--s"}, 2, "ondrel-names-cli: unknown option '--s' (try --help)"},
+        {{"--bogus"}, 2, "ondrel-names-cli: unknown option '--bogus' (try --help)"},
+        {{"-mx"}, 2, "ondrel-names-cli: unknown option '-x' (try --help)"},
+        // Values missing, or not strict whole numbers in range.
+        {{"-c"}, 2, "ondrel-names-cli: --count needs a whole number of names from 0 to 1000000000"},
+        {{"--count="}, 2, "ondrel-names-cli: --count needs a whole number of names from 0 to 1000000000"},
+        {{"-c", "-1"}, 2, count + "'-1'"},
+        {{"-c1e3"}, 2, count + "'1e3'"},
+        {{"-c", "2.5"}, 2, count + "'2.5'"},
+        {{"-c", "1000000001"}, 2, count + "'1000000001'"},
+        {{"-c", ""}, 2, count + "''"},
+        {{"-c", " 5"}, 2, count + "' 5'"},
+        {{"-c", "\u0663"}, 2, count + "'\u0663'"}, // an Arabic digit is shown as typed
+        {{"-s0"}, 2, syllables + "'0'"},
+        {{"--syllables", "21"}, 2, syllables + "'21'"},
+        {{"-s", "+3"}, 2, syllables + "'+3'"},
+        {{"--seed", "x"}, 2, seed + "'x'"},
+        {{"--seed", "18446744073709551616"}, 2, seed + "'18446744073709551616'"},
+        {{"-m", "-w"}, 2, "ondrel-names-cli: choose one of --man and --woman"},
+        {{"--legacy=yes"}, 2, "ondrel-names-cli: --legacy takes no value"},
+        {{"--stats=yes"}, 2, "ondrel-names-cli: --stats takes no value"},
+        {{"--unique=1"}, 2, "ondrel-names-cli: --unique takes no value"},
+        {{"--verbose=on"}, 2, "ondrel-names-cli: --verbose takes no value"},
+        // Line breaks, terminal escapes, bytes that are not UTF-8 and marks that
+        // turn the text around are shown escaped, on the one line.
+        {{"-c", "1\n2"}, 2, count + "'1\\n2'"},
+        {{"-c", "\r\t"}, 2, count + "'\\r\\t'"},
+        {{"-c", "\x1b[2J\x7f"}, 2, count + "'\\x1b[2J\\x7f'"},
+        {{"-c", "\xff\xc3("}, 2, count + "'\\xff\\xc3('"},
+        {{"-c", "\u202e5\u2028"}, 2, count + "'\\u202e5\\u2028'"},
+        {{"-c", "it's\\"}, 2, count + "'it\\'s\\\\'"},
+        {{"--co\nunt"}, 2, "ondrel-names-cli: unknown option '--co\\nunt' (did you mean --count?)"},
+        {{"na\x1b]0;title\x07mes"}, 2, "ondrel-names-cli: unexpected argument 'na\\x1b]0;title\\x07mes' (try --help)"},
     };
-    for (const auto& args : cases) {
-        const auto run = runCli(args);
-        std::string shown;
-        for (const auto& a : args)
-            shown += "'" + a + "' ";
-        EXPECT_EQ(run.status, 2) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_TRUE(run.err.starts_with("ondrel-names-cli: ")) << shown << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+    for (const auto& c : cases) {
+        const auto run = runInProcess(c.args);
+        SCOPED_TRACE(shown(c.args));
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(firstLine(run.out), c.first);
+            if (c.lines > 1) {
+                EXPECT_EQ(lines(run.out, "\n").size(), c.lines);
+            }
+        } else {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, c.first + "\n");
+        }
     }
 }
 
-TEST(Cli, HelpAndVersion)
+TEST(Cli, EveryOutputReportsAFailedWrite)
 {
-    const auto help = runCli({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--syllables"), std::string::npos);
-    const auto version = runCli({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "ondrel-names-cli 1.0.3\n");
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full";
+#endif
+    const std::vector<std::vector<std::string>> outputs = {
+        {"-c", "10"},
+        {"-c", "100000", "--legacy"},
+        {"--unique", "-s", "2", "-c", "10"},
+        {"--stats", "-s", "2"},
+        {"--help"},
+        {"--version"},
+    };
+    for (const auto target : {Stdout::Full, Stdout::Closed}) {
+        for (const auto& args : outputs) {
+            SCOPED_TRACE(shown(args) + (target == Stdout::Full ? "to /dev/full" : "with stdout closed"));
+            const auto run = runCli(args, target);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.starts_with("ondrel-names-cli: cannot write ")) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
 }
 
 TEST(Cli, StatsPrintsAnAlignedTableAndNoNames)
@@ -131,6 +250,17 @@ TEST(Cli, StatsPrintsAnAlignedTableAndNoNames)
     EXPECT_NE(certain.out.find("100%  exact"), std::string::npos) << certain.out;
     const auto estimated = runCli({"--stats", "-s", "4", "-c", "1000"});
     EXPECT_NE(estimated.out.find("estimate, error at most"), std::string::npos) << estimated.out;
+
+    // A bound far below its figure keeps the figure's notation rather than
+    // rounding to 0; a figure known only within wide bounds shows the range.
+    const auto tiny = runCli({"--stats", "-m", "-s", "20", "-c", "1000000000"});
+    EXPECT_TRUE(
+        std::regex_search(tiny.out, std::regex("  7.82e-16%  estimate, error at most [1-9](\\.[0-9])?e-[0-9]+%\n")))
+        << tiny.out;
+    EXPECT_EQ(tiny.out.find("at most 0"), std::string::npos) << tiny.out;
+    const auto wide = runCli({"--stats", "-m", "-s", "5", "-c", "1000000000"});
+    EXPECT_NE(wide.out.find("  1.52e+08 to 7.83e+08  only bounded: lies in this range\n"), std::string::npos)
+        << wide.out;
 }
 
 TEST(Cli, UniqueListsHoldEveryNameOnce)

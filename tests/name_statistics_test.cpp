@@ -174,7 +174,7 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
     } cases[] = {
         {NameKind::Man, 2, {3, 20, 100, 130}},
         {NameKind::Woman, 2, {20, 60, 130}},
-        {NameKind::Woman, 1, {3, 20, 60, 200, 1000, 2759}},
+        {NameKind::Woman, 1, {3, 20, 60, 200, 1000, 2759, 10000}},
         {NameKind::Man, 0, {3, 5, 20, 43}},
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
             const auto truth = repeatChance(exact, n);
             ASSERT_TRUE(truth.exact);
             const auto estimate = repeatChance(bounded, n);
-            EXPECT_FALSE(estimate.exact);
+            EXPECT_EQ(estimate.exact, WideUnsigned(n) > exact.distinctNames); // more names than there are
             EXPECT_LE(std::abs(estimate.value - truth.value), estimate.error + 1e-12);
             EXPECT_LE(estimate.value + estimate.error, 1.0 + 1e-12);
 

@@ -80,3 +80,34 @@ TEST(NumericText, VeryLongDigitStringsStayExactOrAreRejected)
     ASSERT_TRUE(long308.has_value());
     EXPECT_EQ(*long308, 1e300);
 }
+
+TEST(NumericText, FormatsNumbersInTheFewestDigitsThatReadBackTheSame)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {100000, "100000"},
+        {20, "20"},
+        {0, "0"},
+        {-0.0, "-0"},
+        {-5, "-5"},
+        {2.5, "2.5"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e-4, "0.0001"},
+        {9e-5, "9e-05"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1e+15"},
+        {1.5e-7, "1.5e-07"},
+        {5e-324, "5e-324"}, // the smallest double
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::formatNumber(c.value), c.text);
+        const auto back = parseNumber(c.text, ".");
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, c.value);
+        EXPECT_EQ(std::signbit(*back), std::signbit(c.value));
+    }
+}

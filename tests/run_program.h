@@ -13,6 +13,10 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
+// Where the program's standard output goes: a file that is read back, a
+// device that is always full (Linux only), or nowhere (stdout closed, Linux only).
+enum class Stdout { File, Full, Closed };
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target = Stdout::File);
 
 } // namespace testing_support

@@ -21,8 +21,9 @@ std::string slurp(const std::string& path)
 
 } // namespace
 
-// stdout and stderr go to temporary files, so a large output never blocks a pipe.
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args)
+// stdout (unless told otherwise) and stderr go to temporary files, so a large
+// output never blocks a pipe.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
     char outPath[] = "/tmp/run-program-out-XXXXXX";
     char errPath[] = "/tmp/run-program-err-XXXXXX";
@@ -30,7 +31,12 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     const int errFd = mkstemp(errPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    if (target == Stdout::File)
+        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    else if (target == Stdout::Full)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 

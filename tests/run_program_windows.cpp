@@ -53,8 +53,11 @@ std::string readAll(HANDLE file)
 } // namespace
 
 // stdout and stderr go to temporary files, so a large output never blocks a pipe.
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args)
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
+    if (target != Stdout::File)
+        return {};
+
     std::string commandLine = quoted(program);
     for (const auto& a : args)
         commandLine += ' ' + quoted(a);

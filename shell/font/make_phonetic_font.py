@@ -10,12 +10,19 @@ so text typed for that font shows right. Charis SIL's licence reserves its
 names, so the font is renamed; its copyright and licence text stay in the name
 table, and the licence is written beside the font.
 
+The source font's line height (1.64 em) leaves room for accents this subset
+does not hold. The font's vertical metrics are set to what its glyphs need:
+from the lowest glyph to the highest, counting the marks of the names as they
+stack on the letters of the names, so that lines are as close as they can be
+without a mark reaching past its line.
+
 With SOURCE_DATE_EPOCH set the font's modification time is that moment,
 otherwise the source font's, so the same inputs always give the same bytes.
 """
 
 import os
 import sys
+import unicodedata
 
 from fontTools import subset
 from fontTools.misc.timeTools import timestampNow
@@ -44,6 +51,13 @@ LEGACY = {
     0x00C4: 0x0259,  # 0xC4
 }
 X_CARON_GLYPH = "x_uni030C"
+
+# The letters names are made of, and the combining marks that follow them.
+NAME_LETTERS = [ord(c) for c in "abcdefghijklmnopqrstuvwxyz"] + [
+    c for c in PHONETIC if not unicodedata.combining(chr(c))]
+NAME_MARKS = [c for c in PHONETIC if unicodedata.combining(chr(c))]
+
+USE_TYPO_METRICS = 1 << 7  # OS/2 fsSelection: line spacing from the typo metrics
 
 
 def subset_font(font):
@@ -95,6 +109,66 @@ def map_legacy_positions(font):
                 table.cmap[code] = glyph
 
 
+def glyph_heights(font, name):
+    """(yMin, yMax) of a glyph's outline, or None for an empty glyph."""
+    glyf = font["glyf"]
+    glyph = glyf[name]
+    glyph.recalcBounds(glyf)
+    if glyph.numberOfContours == 0:
+        return None
+    return glyph.yMin, glyph.yMax
+
+
+def mark_raises(font):
+    """{(base glyph, mark glyph): the heights by which mark-to-base attachment
+    moves that mark on that base, one for each lookup that attaches the pair}."""
+    raises = {}
+    if "GPOS" not in font:
+        return raises
+    for lookup in font["GPOS"].table.LookupList.Lookup:
+        for subtable in lookup.SubTable:
+            lookup_type = lookup.LookupType
+            if lookup_type == 9:  # extension: the real subtable is inside
+                lookup_type, subtable = subtable.ExtensionLookupType, subtable.ExtSubTable
+            if lookup_type != 4:
+                continue
+            bases = list(zip(subtable.BaseCoverage.glyphs, subtable.BaseArray.BaseRecord))
+            for mark, record in zip(subtable.MarkCoverage.glyphs, subtable.MarkArray.MarkRecord):
+                for base, base_record in bases:
+                    anchor = base_record.BaseAnchor[record.Class]
+                    if anchor is not None:
+                        raise_by = anchor.YCoordinate - record.MarkAnchor.YCoordinate
+                        raises.setdefault((base, mark), []).append(raise_by)
+    return raises
+
+
+def vertical_extent(font):
+    """The lowest and highest point any glyph reaches, alone or as a mark of a
+    name on a letter of a name."""
+    heights = [h for h in (glyph_heights(font, n) for n in font.getGlyphOrder()) if h]
+    cmap = font.getBestCmap()
+    raises = mark_raises(font)
+    for mark in (cmap[c] for c in NAME_MARKS):
+        low, high = glyph_heights(font, mark)
+        for base in (cmap[c] for c in NAME_LETTERS):
+            # A mark that nothing attaches stays where its outline puts it.
+            for raise_by in raises.get((base, mark), [0]):
+                heights.append((low + raise_by, high + raise_by))
+    return min(low for low, _ in heights), max(high for _, high in heights)
+
+
+def set_vertical_metrics(font):
+    """Ascent and descent just cover the glyphs, with no line gap, the same
+    in every table that renderers read them from."""
+    bottom, top = vertical_extent(font)
+    hhea, os2 = font["hhea"], font["OS/2"]
+    hhea.ascent = os2.sTypoAscender = os2.usWinAscent = top
+    hhea.descent = os2.sTypoDescender = bottom
+    os2.usWinDescent = -bottom
+    hhea.lineGap = os2.sTypoLineGap = 0
+    os2.fsSelection |= USE_TYPO_METRICS
+
+
 def rename(font):
     name = font["name"]
     version = name.getDebugName(5) or ""
@@ -126,6 +200,7 @@ def main(argv):
 
     subset_font(font)
     map_legacy_positions(font)
+    set_vertical_metrics(font)
     rename(font)
     set_timestamp(font)
 

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The phonetic font file: its names, its licence, and reproducible bytes.
+"""The phonetic font file: its names, its licence, its line height, and
+reproducible bytes.
 
 Usage: phonetic_font_file_test.py FONT LICENCE MAKE_SCRIPT SOURCE_FONT
 """
@@ -41,6 +42,30 @@ class FontNames(unittest.TestCase):
         self.assertIn("DISCLAIMER", licence)
         with open(LICENCE, encoding="utf-8") as beside:
             self.assertEqual(beside.read().strip(), licence.strip())
+
+
+class VerticalMetrics(unittest.TestCase):
+    def setUp(self):
+        font = TTFont(FONT)
+        self.hhea, self.os2, self.head = font["hhea"], font["OS/2"], font["head"]
+
+    def test_every_table_gives_the_same_line(self):
+        # Windows, macOS and FreeType each read another table: lines must not
+        # depend on which.
+        hhea, os2 = self.hhea, self.os2
+        self.assertEqual((hhea.ascent, hhea.descent, hhea.lineGap),
+                         (os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap))
+        self.assertEqual((os2.usWinAscent, -os2.usWinDescent), (hhea.ascent, hhea.descent))
+        self.assertEqual(hhea.lineGap, 0)
+        self.assertTrue(os2.fsSelection & 1 << 7, "USE_TYPO_METRICS")
+
+    def test_line_covers_every_glyph_and_twenty_lines_fit_the_list_box(self):
+        self.assertGreaterEqual(self.hhea.ascent, self.head.yMax)
+        self.assertLessEqual(self.hhea.descent, self.head.yMin)
+        # The list box is 9375 twips high, 26 em of the font at 18 pt; less
+        # its frame and margins, 20 lines of at most 1.28 em fit.
+        line = (self.hhea.ascent - self.hhea.descent) / self.head.unitsPerEm
+        self.assertLessEqual(line, 1.28)
 
 
 class Reproducible(unittest.TestCase):

@@ -1,16 +1,24 @@
 // The phonetic font as the program sees it: its family, the characters the
-// display form can produce, the code positions of the old 8-bit font, and a
-// picture of names set in it for a person to look at.
+// display form can produce, the code positions of the old 8-bit font, the
+// height of its lines, and a picture of names set in it for a person to look at.
 #include "names/display_form.h"
 #include "shell/startup_font_check.h"
+#include "shell/twips.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -92,6 +100,99 @@ TEST_F(PhoneticFont, ExistsInAnyLetterCase)
     EXPECT_TRUE(shell::FontExists(family.toUpper()));
     EXPECT_TRUE(shell::FontExists(family.toLower()));
     EXPECT_FALSE(shell::FontExists(QStringLiteral("Ondrel No Such Family")));
+}
+
+// The letters names are made of, and the marks that follow them in names.
+const QString nameLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz\u0294\u0259\u02B7\u019B\u010D\u0161\u026C");
+const QString nameMarks = QStringLiteral("\u0313\u0315\u030C");
+
+// How far the glyphs of `text`, shaped as the program's text boxes shape it,
+// reach above and below the line they are set on, in fractions of the line's
+// ascent and descent.
+struct Reach {
+    double above = 0;
+    double below = 0;
+};
+
+Reach reachInItsLine(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Reach reach;
+    const double baseline = line.y() + line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = run.rawFont().pathForGlyph(glyphs[i]).boundingRect().translated(positions[i]);
+            if (box.isEmpty())
+                continue;
+            reach.above = std::max(reach.above, (baseline - box.top()) / line.ascent());
+            reach.below = std::max(reach.below, (box.bottom() - baseline) / line.descent());
+        }
+    }
+    return reach;
+}
+
+// Every character the font holds, and every mark of the names on every letter
+// of the names, stays within the line's ascent and descent: no mark is cut at
+// the edge of a text box, a label or a printout, nor drawn into the next line.
+TEST_F(PhoneticFont, GlyphsAndStackedMarksStayWithinTheLine)
+{
+    QFont large(family);
+    large.setPixelSize(2048); // one pixel per font unit, so no rounding hides a unit
+    large.setHintingPreference(QFont::PreferNoHinting);
+    ASSERT_EQ(QFontInfo(large).family(), family);
+
+    QStringList texts;
+    for (char32_t c = 0x21; c <= 0xFF; ++c)
+        if (c < 0x7F || c >= 0xA1)
+            texts << QString::fromUcs4(&c, 1);
+    for (const QChar letter : nameLetters)
+        for (const QChar mark : nameMarks)
+            texts << QString(letter) + mark;
+    // Marks on letters with a mark of their own, and a mark before the raised w.
+    texts << QStringLiteral("\u010D\u0313") << QStringLiteral("\u0161\u0313") << QStringLiteral("k\u0313\u02B7")
+          << QStringLiteral("x\u030C\u02B7");
+
+    for (const QString& text : texts) {
+        const Reach reach = reachInItsLine(text, large);
+        EXPECT_LE(reach.above, 1.0) << text.toStdString();
+        EXPECT_LE(reach.below, 1.0) << text.toStdString();
+    }
+}
+
+// The main window's list box (9375 twips high, the font at 18 pt) shows a
+// list of 20 names whole, without scrolling; only the empty line after the
+// last name's line break may lie below the box. The names here have the
+// highest marks and the deepest letters there are. CMake runs this test again
+// at other scale factors.
+TEST_F(PhoneticFont, TwentyNamesFillTheListBoxWithoutScrolling)
+{
+    QPlainTextEdit box;
+    QFont phonetic(family);
+    phonetic.setPointSizeF(18);
+    box.setFont(phonetic);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.resize(shell::twipsSize(box, 5655, 9375));
+    QString list;
+    for (int i = 0; i < 20; ++i)
+        list += QStringLiteral("l\u0313\u0259\u019B\u0313i\u010D\u0313yap\u0315\r\n");
+    box.setPlainText(list);
+    box.show();
+    QApplication::processEvents();
+    const double scale = box.devicePixelRatioF();
+
+    const QTextBlock lastName = box.document()->findBlockByNumber(19);
+    ASSERT_TRUE(lastName.isValid());
+    // The cursor's rectangle is the height of its line, in the box's viewport.
+    const QRect lastLine = box.cursorRect(QTextCursor(lastName));
+    EXPECT_LE(lastLine.bottom(), box.viewport()->height() - 1) << "at scale " << scale;
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0) << "at scale " << scale;
+    EXPECT_LE(box.verticalScrollBar()->maximum(), 1) << "at scale " << scale;
 }
 
 // Writes a picture of names with every special letter, set as the program sets

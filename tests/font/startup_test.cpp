@@ -1,74 +1,12 @@
 // The start-up font check seen from outside: the real program started in a
-// folder of its own, with a fresh HOME and session folder. Offscreen, a shown
-// window keeps the program running; an end at start-up ends it at once.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+// folder of its own, with a fresh HOME and session folder.
+#include "startup_fixture.h"
 
-#include <gtest/gtest.h>
+#include <QDir>
 
 #include <sys/stat.h>
 
 namespace {
-
-const QString fontFileName = QStringLiteral("Ressa Phonetic.ttf");
-
-struct ProgramRun {
-    bool ended;
-    int exitCode;
-    QString stderrText;
-};
-
-class Startup : public ::testing::Test {
-protected:
-    QTemporaryDir programFolder;
-    QTemporaryDir home;
-    QTemporaryDir runtime; // made with mode 0700, as the system makes $XDG_RUNTIME_DIR
-    QString program = programFolder.filePath(QFileInfo(QStringLiteral(PROGRAM_FILE)).fileName());
-    QString sessionFont = runtime.filePath(QStringLiteral("ondrel-names/") + fontFileName);
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(programFolder.isValid() && home.isValid() && runtime.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FILE), program));
-    }
-
-    void putFontBesideProgram()
-    {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PHONETIC_FONT_FILE), programFolder.filePath(fontFileName)));
-    }
-
-    QProcessEnvironment environment(bool withRuntimeFolder = true) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                 "XDG_RUNTIME_DIR", "FONTCONFIG_FILE", "FONTCONFIG_PATH"})
-            env.remove(QString::fromLatin1(name));
-        if (withRuntimeFolder)
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        return env;
-    }
-
-    // Starts the program; a program still running after `patience` ms has shown
-    // its window, and is ended.
-    ProgramRun start(const QProcessEnvironment& env, int patience = 5000) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, {});
-        EXPECT_TRUE(process.waitForStarted());
-        const bool ended = process.waitForFinished(patience);
-        if (!ended) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return {ended, process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-    }
-};
 
 TEST_F(Startup, FirstStartRegistersTheFontAndEndsSecondShowsTheWindow)
 {
@@ -95,15 +33,6 @@ TEST_F(Startup, WithoutASessionFolderRegistersForThisRunAndShowsTheWindow)
     ASSERT_EQ(::chmod(QFile::encodeName(runtime.filePath(QStringLiteral("ondrel-names"))).constData(), 0755), 0);
     EXPECT_FALSE(start(environment()).ended);
     EXPECT_FALSE(QFileInfo::exists(sessionFont));
-}
-
-// Without its font the program shows no window, and says why once.
-void expectEndNamingTheFontFile(const ProgramRun& run, const QString& fontFile)
-{
-    ASSERT_TRUE(run.ended) << "a window was shown without the font";
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.stderrText.count(QLatin1Char('\n')), 1) << run.stderrText.toStdString();
-    EXPECT_TRUE(run.stderrText.contains(fontFile)) << run.stderrText.toStdString();
 }
 
 TEST_F(Startup, MissingFontFileEndsWithAnErrorNamingIt)

@@ -1,26 +1,19 @@
 // Any argument list (NUL-separated in the input): the parser never crashes,
-// and whatever it accepts stays within the tool's bounds.
+// whatever it accepts stays within the tool's bounds, and whatever it refuses
+// it says in one line.
 #include "cli/cli_options.h"
+#include "fuzz_arguments.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string_view> args;
-    for (std::size_t start = 0; start <= input.size();) {
-        const auto end = std::min(input.find('\0', start), input.size());
-        args.push_back(input.substr(start, end - start));
-        start = end + 1;
-    }
+    const auto args = fuzz_support::argumentsOf(data, size);
     const auto parsed = cli::parseArguments(args);
     if (const auto* options = std::get_if<cli::Options>(&parsed)) {
         if (options->count > cli::maxCount || options->syllables < 1 || options->syllables > cli::maxSyllables)
             std::abort();
-    } else if (std::get<cli::UsageError>(parsed).message.empty()) {
+    } else if (!fuzz_support::isOneLineMessage(std::get<cli::UsageError>(parsed).message)) {
         std::abort();
     }
     return 0;

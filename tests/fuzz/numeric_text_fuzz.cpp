@@ -1,5 +1,5 @@
 // Any text, under a point and a comma decimal separator: no crash, and what is
-// accepted is a finite number that reads back the same.
+// accepted is a finite number that reads back the same, also once written out.
 #include "platform/numeric_text.h"
 
 #include <cmath>
@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (value && !std::isfinite(*value))
             std::abort();
         if (value && platform::parseNumber(text, separator) != value)
+            std::abort();
+        if (value && platform::parseNumber(platform::formatNumber(*value), ".") != value)
             std::abort();
     }
     return 0;

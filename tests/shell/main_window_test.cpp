@@ -1,6 +1,7 @@
 #include "../phonetic_helpers.h"
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
+#include "platform/locale_number.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"
 #include "window_helpers.h"
@@ -248,6 +249,17 @@ private slots:
                                         << "2"
                                         << "100000"
                                         << "2" << 100000 << 1;
+        // Digits of the locale's script are read, and a lowered value is written in them.
+        QTest::newRow("Arabic-Indic digits") << "ar_EG"
+                                             << "\u0661\u0660"
+                                             << "\u0662"
+                                             << "\u0661\u0660"
+                                             << "\u0662" << 10 << 1;
+        QTest::newRow("too many syllables in Persian digits") << "fa_IR"
+                                                              << "\u06F5"
+                                                              << "\u06F2\u06F5"
+                                                              << "\u06F5"
+                                                              << "\u06F2\u06F0" << 5 << 19;
     }
     void makeNames()
     {
@@ -267,6 +279,39 @@ private slots:
         QFETCH(int, leading);
         QVERIFY(allNamesOf(lines, unsigned(leading), names::NameKind::Woman));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A value the window lowers and writes back is read as that value on the
+    // next press, in every locale, and not replaced by the field's default.
+    void loweredValuesHoldOnTheNextPress_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Arabic") << "ar_EG";
+        QTest::newRow("Persian") << "fa_IR";
+        QTest::newRow("German") << "de_DE";
+    }
+    void loweredValuesHoldOnTheNextPress()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        auto* count = control<QLineEdit>(*form_, "txtNum");
+        auto* syllables = control<QLineEdit>(*form_, "txtSylN");
+        auto* makeNames = control<QPushButton>(*form_, "cmdMakeNames");
+
+        count->setText(QStringLiteral("200000"));
+        syllables->setText(QStringLiteral("1"));
+        for (int press = 1; press <= 2; ++press) {
+            makeNames->click();
+            QCOMPARE(platform::readNumber(count->text()), 100000.0);
+            QCOMPARE(listLines(*form_).size(), 100000);
+        }
+        count->setText(QStringLiteral("2"));
+        syllables->setText(QStringLiteral("25"));
+        for (int press = 1; press <= 2; ++press) {
+            makeNames->click();
+            QCOMPARE(platform::readNumber(syllables->text()), 20.0);
+            QVERIFY(allNamesOf(listLines(*form_), 19, names::NameKind::Woman));
+        }
     }
 
     void mansAndWomansNames()

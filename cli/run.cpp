@@ -1,0 +1,93 @@
+#include "cli/run.h"
+
+#include "cli/cli_options.h"
+#include "cli/name_stream.h"
+#include "cli/stats_table.h"
+#include "cli/unique_stream.h"
+
+#include "names/name_statistics.h"
+#include "platform/random_source.h"
+#include "platform/version.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace cli {
+namespace {
+
+constexpr const char* program = "ondrel-names-cli";
+
+int usageError(std::FILE* err, const std::string& message)
+{
+    std::fprintf(err, "%s: %s\n", program, message.c_str());
+    return 2;
+}
+
+// Writes text and flushes it, so that a full disk or a closed output shows now.
+bool writeAll(std::FILE* out, const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+}
+
+int writeError(std::FILE* err, const char* what)
+{
+    const int cause = errno;
+    std::fprintf(err, "%s: cannot write %s: %s\n", program, what, std::strerror(cause));
+    return 1;
+}
+
+int runOptions(const Options& options, std::FILE* out, std::FILE* err)
+{
+    if (options.help)
+        return writeAll(out, usageText(program)) ? 0 : writeError(err, "the help");
+    if (options.version)
+        return writeAll(out, std::string(program) + " " + platform::version::text + "\n")
+            ? 0
+            : writeError(err, "the version");
+
+    const auto tables = names::vocabularyFor(options.kind);
+    const std::uint32_t leading = options.syllables - 1;
+    if (options.stats) {
+        const auto table = statsTable(options, names::nameStatistics(tables, leading));
+        return writeAll(out, table) ? 0 : writeError(err, "the figures");
+    }
+    if (options.unique) {
+        const auto different = names::countDistinctNames(tables, leading);
+        if (names::WideUnsigned(options.count) > different)
+            return usageError(err,
+                              "only " + different.toString() + " different " + describeNames(options) + " exist, not "
+                                  + std::to_string(options.count));
+        if (options.count > maxUniqueCount)
+            return usageError(err,
+                              "--unique makes at most " + std::to_string(maxUniqueCount)
+                                  + " names at a time (it keeps each one in memory)");
+    }
+
+    const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();
+    if (options.verbose && !options.seed)
+        std::fprintf(err, "%s: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", program, seed, seed);
+    platform::RandomSource rng(seed);
+    const bool written = options.unique ? streamUniqueNames(out, options, rng) : streamNames(out, options, rng);
+    return written && std::fflush(out) == 0 ? 0 : writeError(err, "the names");
+}
+
+} // namespace
+
+int run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
+{
+    try {
+        const auto parsed = parseArguments(args);
+        if (const auto* error = std::get_if<UsageError>(&parsed))
+            return usageError(err, error->message);
+        return runOptions(std::get<Options>(parsed), out, err);
+    } catch (const std::exception& e) {
+        // Out of memory or a figure too large to hold: say so rather than abort.
+        std::fprintf(err, "%s: %s\n", program, e.what());
+        return 1;
+    }
+}
+
+} // namespace cli

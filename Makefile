@@ -3,7 +3,8 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint format-check fuzz package
+.PHONY: run test check build deps bench clean lint format-check fuzz package windows windows-test \
+	windows-core-test linux-parts-for-windows
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
@@ -60,3 +61,35 @@ fuzz:
 	    build/fuzz/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -artifact_prefix=build/fuzz/ \
 	        build/fuzz/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
+
+# Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
+# The first run makes Qt for Windows (scripts/build-qt-windows, about 45
+# minutes on 2 cores) into a cache outside the tree; later runs reuse it.
+# Leaves the installer build/windows/ondrel-names-<version>-setup.exe and
+# the program folder build/windows/deploy.
+windows:
+	@scripts/install-deps --windows
+	$(MAKE) linux-parts-for-windows
+	qt="$$(scripts/build-qt-windows)" && ONDREL_QT_WINDOWS="$$qt" cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target installer
+
+# Every Windows test, under Wine: the core's and the tool's, and the real
+# program and its installer in an X server of their own.
+windows-test: windows
+	ctest --preset windows -j $(JOBS)
+
+# The same without Qt (minutes, not the Qt build's hour): the core, the tool,
+# the font registration and their tests, under Wine.
+windows-core-test:
+	@scripts/install-deps --windows
+	$(MAKE) linux-parts-for-windows
+	cmake --preset windows-core
+	cmake --build --preset windows-core -j $(JOBS)
+	ctest --preset windows-core -j $(JOBS)
+
+# What the Windows build takes from a Linux build: the icons drawn from the
+# SVG, and the tool and list check its tests compare with.
+linux-parts-for-windows:
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target desktop_icons ondrel-names-cli list_check

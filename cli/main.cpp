@@ -1,6 +1,7 @@
 // ondrel-names-cli: the desktop program's names for scripts and terminals.
 
 #include "cli/run.h"
+#include "platform/standard_output.h"
 
 #include <cstdio>
 #include <string_view>
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // The names are UTF-8 and their line ends are chosen by the options.
+    const platform::RawUtf8StandardOutput output;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     return cli::run(args, stdout, stderr);
 }

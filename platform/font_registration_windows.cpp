@@ -1,8 +1,8 @@
 #include "platform/font_registration.h"
 
-#include <QFileInfo>
+#include "platform/font_resource_windows.h"
 
-#include <windows.h>
+#include <QFileInfo>
 
 // On Windows the system itself keeps a registered font until the user logs off.
 
@@ -12,8 +12,8 @@ FontRegistration registerFontForSession(const QString& fontFile, const QByteArra
 {
     if (!QFileInfo(fontFile).isFile())
         return FontRegistration::FileMissing;
-    const QByteArray ansiPath = fontFile.toLocal8Bit(); // the system's ANSI code page
-    return AddFontResourceA(ansiPath.constData()) > 0 ? FontRegistration::ForSession : FontRegistration::Unusable;
+    return addFontResourceForSession(fontFile.toStdWString()) > 0 ? FontRegistration::ForSession
+                                                                  : FontRegistration::Unusable;
 }
 
 void registerSessionFont(const QString& /*fontFile*/, const QByteArray& /*fontData*/) { }

@@ -2,19 +2,14 @@
 #include "names/display_form.h"
 #include "names/syllable_tables.h"
 #include "phonetic_helpers.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,62 +18,13 @@ using testing_support::splitsInto;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Run = testing_support::ProgramRun;
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::Stdout;
 
-// Where the tool's standard output goes.
-enum class Stdout { File, Full, Closed };
-
-// Runs the command-line tool with stdout and stderr sent to temporary files
-// (or stdout to /dev/full, or closed).
 Run runCli(const std::vector<std::string>& args, Stdout target = Stdout::File)
 {
-    char outPath[] = "/tmp/cli-test-out-XXXXXX";
-    char errPath[] = "/tmp/cli-test-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (target == Stdout::File)
-        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    else if (target == Stdout::Full)
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-
-    std::vector<char*> argv{const_cast<char*>(CLI_EXECUTABLE)};
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    Run run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, CLI_EXECUTABLE, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
-    unlink(outPath);
-    unlink(errPath);
-    return run;
+    return testing_support::runProgram(CLI_EXECUTABLE, args, target);
 }
 
 std::string contents(std::FILE* file)
@@ -371,6 +317,9 @@ TEST(Cli, StressAndIpaWriteTheSameNamesWithHowToSayThem)
 
 TEST(Cli, EveryOutputReportsAFailedWrite)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full";
+#endif
     const std::vector<std::vector<std::string>> outputs = {
         {"-c", "10"},
         {"-c", "100000", "--legacy"},

@@ -112,7 +112,7 @@ private:
 
 std::span<const IpaLetter> ipaLetters() { return letters; }
 
-std::string ipaTranscription(DrawnName name)
+std::string ipaTranscription(NameEntries name)
 {
     static const PhoneticLetters phoneticLetters;
     const auto stressed = suggestStress(name).stressed;

@@ -25,6 +25,6 @@ std::span<const IpaLetter> ipaLetters();
 // except an entry without a vowel, which belongs to the syllable before it, or
 // to the next one when it comes first. Throws std::invalid_argument for a
 // letter outside ipaLetters().
-std::string ipaTranscription(DrawnName name);
+std::string ipaTranscription(NameEntries name);
 
 } // namespace names

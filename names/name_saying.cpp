@@ -13,7 +13,7 @@ bool hasVowel(std::string_view entry)
     return std::any_of(entry.begin(), entry.end(), [](char c) { return vowelOf(c).has_value(); });
 }
 
-std::vector<std::string> syllablesOf(DrawnName name)
+std::vector<std::string> syllablesOf(NameEntries name)
 {
     std::vector<std::string> syllables;
     std::string pending; // vowelless entries waiting for a syllable to join
@@ -34,7 +34,7 @@ std::vector<std::string> syllablesOf(DrawnName name)
 
 } // namespace
 
-NameSaying howToSay(DrawnName name)
+NameSaying howToSay(NameEntries name)
 {
     NameSaying saying{syllablesOf(name), suggestStress(name), {}, ipaTranscription(name)};
     for (const std::size_t vowel : saying.stress.choices)

@@ -21,6 +21,6 @@ struct NameSaying {
     std::string ipa;
 };
 
-NameSaying howToSay(DrawnName name);
+NameSaying howToSay(NameEntries name);
 
 } // namespace names

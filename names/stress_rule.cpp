@@ -8,7 +8,7 @@
 namespace names {
 namespace {
 
-std::string joined(DrawnName name)
+std::string joined(NameEntries name)
 {
     std::string text;
     for (const auto entry : name)
@@ -56,7 +56,7 @@ std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
 //
 // A choice of one is no choice: a name whose only vowel before the last is a
 // schwa is stressed on that schwa.
-StressSuggestion suggestStress(DrawnName name)
+StressSuggestion suggestStress(NameEntries name)
 {
     StressSuggestion s;
     const std::string text = joined(name);
@@ -84,7 +84,7 @@ StressSuggestion suggestStress(DrawnName name)
     return s;
 }
 
-std::string withAccent(DrawnName name, std::size_t vowel)
+std::string withAccent(NameEntries name, std::size_t vowel)
 {
     const std::string text = joined(name);
     std::size_t seen = 0;

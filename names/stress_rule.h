@@ -11,7 +11,7 @@ namespace names {
 
 // A name as drawn: its table entries in order, in phonetic text. Entries in
 // display form come back to phonetic text through fromDisplay().
-using DrawnName = std::span<const std::string_view>;
+using NameEntries = std::span<const std::string_view>;
 
 enum class Vowel { A, E, I, U, Schwa };
 
@@ -31,12 +31,12 @@ struct StressSuggestion {
     std::vector<std::size_t> choices;
 };
 
-StressSuggestion suggestStress(DrawnName name);
+StressSuggestion suggestStress(NameEntries name);
 
 // The name in display form with an acute accent on its vowel number `vowel`
 // (an index into suggestStress(name).vowels): á é í ú, and ə followed by
 // U+0301, which has no precomposed form; the result is NFC. Throws
 // std::out_of_range when the name has no such vowel.
-std::string withAccent(DrawnName name, std::size_t vowel);
+std::string withAccent(NameEntries name, std::size_t vowel);
 
 } // namespace names

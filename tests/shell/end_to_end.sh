@@ -43,6 +43,12 @@ done
 [ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$out/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The number is written once the server listens; wait until it also answers.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$out/xvfb.log")"
 # Without a session folder the program registers its phonetic font for this
 # run only and shows its window at the first start.
 unset XDG_RUNTIME_DIR

@@ -177,8 +177,6 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
     if (options.stats && options.format == Format::Tsv)
         return UsageError{"--stats writes text or json, not tsv"};
-    if ((options.stress || options.ipa) && options.format != Format::Text)
-        return UsageError{std::string(options.stress ? "--stress" : "--ipa") + " writes text only"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }

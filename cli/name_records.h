@@ -4,26 +4,41 @@
 
 #include "names/drawn_name.h"
 #include "names/ipa_transcription.h"
+#include "names/name_request.h"
 #include "names/spoken_entry.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 
 namespace cli {
 
-// What one name's line is written from: the name as drawn, the pieces of its
-// kind's entries in the output's format, and where the name is stressed.
+// What one name's line is written from: the name as drawn, as its entries'
+// pieces in the output's format, and where it is stressed.
 struct NameRecord {
-    names::DrawnName name;
     const RecordPieces* pieces = nullptr;
+    std::size_t syllables = 0;
+    // Only the first `syllables` are set: a record is made for every name
+    // written, so the rest are left as they are.
+    std::array<const EntryPieces*, names::maxSyllables> entries;
     names::NameStress stress;
 
     NameRecord() = default;
-    NameRecord(const names::DrawnName& drawn, const RecordPieces& inFormat)
-        : name(drawn), pieces(&inFormat), stress(inFormat.stressOf(drawn))
-    { }
+    NameRecord(const names::DrawnName& name, const RecordPieces& inFormat)
+        : pieces(&inFormat), syllables(name.syllables())
+    {
+        if (syllables > entries.size())
+            throw std::length_error("a name of more than the most syllables");
+        const auto table = inFormat.entries();
+        for (std::size_t i = 0; i < syllables; ++i)
+            entries[i] = &name.entry(table, i);
+        names::stressOfEntries(
+            stress, syllables, [&](std::size_t i) { return entries[i]->vowel; },
+            [&](std::size_t i) { return entries[i]->codes.text(); });
+    }
 
-    const EntryPieces& entry(std::size_t i) const { return name.entry(pieces->entries(), i); }
+    const EntryPieces& entry(std::size_t i) const { return *entries[i]; }
 };
 
 // Appends the name, with an acute accent on its vowel number `accent` if any.
@@ -31,7 +46,7 @@ template <class Value>
 void appendName(Value& value, const NameRecord& record, std::optional<std::size_t> accent = std::nullopt)
 {
     std::size_t vowel = 0;
-    for (std::size_t i = 0; i < record.name.syllables(); ++i) {
+    for (std::size_t i = 0; i < record.syllables; ++i) {
         const EntryPieces& entry = record.entry(i);
         if (entry.vowel && accent == vowel++)
             value.append(entry.accented);
@@ -45,43 +60,48 @@ template <class Value>
 void appendTranscription(Value& value, const NameRecord& record)
 {
     names::layOutTranscription(
-        record.name.syllables(), [&](std::size_t i) { return record.entry(i).vowel ? 1 : 0; },
+        record.syllables, [&](std::size_t i) { return record.entry(i).vowel ? std::size_t{1} : std::size_t{0}; },
         record.stress.ruling.stressed,
         [&](std::size_t i, names::SyllableBreak before) {
-            value.append(record.pieces->before(before));
-            value.append(record.entry(i).ipa);
+            value.append(record.entry(i).ipa[static_cast<std::size_t>(before)]);
         });
 }
 
 // The fields of a record, in the order every format writes them, under the
 // keys that are the JSON keys and the TSV header. A writer offers
-//   text(key, fill)        one text, which fill(value) builds
-//   list(key, n, item)     n texts, item(value, i) building the i-th
-//   number(key, n)         a whole number, or none (an empty std::optional)
-//   numbers(key, each)     whole numbers, which each(add) gives to add(n)
-// where value.append(piece) appends one of the record's pieces. The values are
-// only asked for when they are written, so the TSV header comes from a record
-// of no name. A new field is one more line here.
+//   text(key, fill)     one text, which fill(value) appends
+//   list(key, fill)     a list, whose items fill(items) appends, each ending
+//                       in the format's separator
+//   number(key, piece)  a whole number, or none (a null pointer)
+// where value.append(piece) and items.append(piece) append one of the
+// record's pieces, escaped for the format already. The values are only asked
+// for when they are written, so the TSV header comes from a record of no
+// name. A new field is one more line here.
 template <class Writer>
 void writeFields(const NameRecord& record, Writer& out)
 {
-    const std::size_t syllables = record.name.syllables();
+    const std::size_t syllables = record.syllables;
     const auto vowels = record.stress.vowels();
     const names::StressRuling& ruling = record.stress.ruling;
     out.text("name", [&](auto& value) { appendName(value, record); });
-    out.list("syllables", syllables, [&](auto& value, std::size_t i) { value.append(record.entry(i).display); });
+    out.list("syllables", [&](auto& items) {
+        for (std::size_t i = 0; i < syllables; ++i)
+            items.append(record.entry(i).item);
+    });
     out.text("legacy_hex", [&](auto& value) {
         for (std::size_t i = 0; i < syllables; ++i)
             value.append(record.entry(i).hex);
     });
-    out.list("vowels", vowels.size(),
-             [&](auto& value, std::size_t i) { value.append(record.pieces->vowelLetter(vowels[i])); });
+    out.list("vowels", [&](auto& items) {
+        for (std::size_t i = 0; i < syllables; ++i)
+            items.append(record.entry(i).vowelItem); // empty for an entry without a vowel
+    });
     // Positions among the vowels count from 1.
-    out.number("stress", ruling.stressed ? std::optional(*ruling.stressed + 1) : std::nullopt);
-    out.numbers("stress_choices", [&](auto add) {
-        for (std::size_t i = 0; i < vowels.size(); ++i)
-            if (ruling.offers(vowels, i))
-                add(i + 1);
+    out.number("stress", ruling.stressed ? &record.pieces->number(*ruling.stressed + 1) : nullptr);
+    out.list("stress_choices", [&](auto& items) {
+        for (std::size_t v = 0; v < vowels.size(); ++v)
+            if (ruling.offers(vowels, v))
+                items.append(record.pieces->numberItem(v + 1));
     });
     out.text("ipa", [&](auto& value) { appendTranscription(value, record); });
 }

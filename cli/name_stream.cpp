@@ -46,7 +46,7 @@ bool streamLines(std::FILE* out, const Options& options, platform::RandomSource&
 
 bool streamSayings(std::FILE* out, const Options& options, platform::RandomSource& rng)
 {
-    const RecordPieces pieces(options.names.kind, [](std::string& text, std::string_view piece) { text += piece; });
+    const RecordPieces pieces(options.names.kind, sayingPieces);
     const std::string_view lineEnd = options.crlf ? "\r\n" : "\n";
     return streamLines(
         out, options, rng, pieces, sayingBytes(options.names.syllables), {},
@@ -57,10 +57,10 @@ bool streamRecords(std::FILE* out, const Options& options, platform::RandomSourc
 {
     const std::size_t bytes = recordBytes(options.names.syllables);
     if (options.format == Format::Json) {
-        const RecordPieces pieces(options.names.kind, appendJsonString);
+        const RecordPieces pieces(options.names.kind, jsonPieces);
         return streamLines(out, options, rng, pieces, bytes, {}, writeJsonRecord);
     }
-    const RecordPieces pieces(options.names.kind, appendTsvText);
+    const RecordPieces pieces(options.names.kind, tsvPieces);
     const auto ending = options.crlf ? LineEnding::CrLf : LineEnding::Lf;
     return streamLines(out, options, rng, pieces, bytes, tsvHeader(ending),
                        [ending](char* at, const NameRecord& record) { return writeTsvRecord(at, record, ending); });

@@ -8,7 +8,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view hexDigits = "0123456789abcdef";
-constexpr std::string_view tsvListSeparator = "\u00b7";
 
 // Appends text with each character that escaped(c) replaces (by a non-empty
 // text) replaced; the rest is copied in runs, since nearly every value has
@@ -33,9 +32,8 @@ class TsvHeader {
 public:
     explicit TsvHeader(std::string& out) : out_(out) { }
     void text(std::string_view key, const auto&) { column(key); }
-    void list(std::string_view key, std::size_t, const auto&) { column(key); }
-    void number(std::string_view key, std::optional<std::size_t>) { column(key); }
-    void numbers(std::string_view key, const auto&) { column(key); }
+    void list(std::string_view key, const auto&) { column(key); }
+    void number(std::string_view key, const Piece*) { column(key); }
 
 private:
     void column(std::string_view key)
@@ -57,33 +55,19 @@ public:
         separate();
         fill(out_);
     }
-    void list(std::string_view, std::size_t n, const auto& item)
+    void list(std::string_view, const auto& fill)
     {
         separate();
-        for (std::size_t i = 0; i < n; ++i) {
-            item(out_, i);
-            out_.append(tsvListSeparator);
-        }
-        if (n > 0)
-            out_.drop(tsvListSeparator.size());
+        const char* start = out_.end();
+        fill(out_);
+        if (out_.end() != start)
+            out_.drop(tsvPieces.separator.size());
     }
-    void number(std::string_view, std::optional<std::size_t> n)
+    void number(std::string_view, const Piece* n)
     {
         separate();
         if (n)
-            out_.appendNumber(*n);
-    }
-    void numbers(std::string_view, const auto& each)
-    {
-        separate();
-        bool any = false;
-        each([&](std::size_t n) {
-            out_.appendNumber(n);
-            out_.append(tsvListSeparator);
-            any = true;
-        });
-        if (any)
-            out_.drop(tsvListSeparator.size());
+            out_.append(*n);
     }
 
 private:
@@ -107,36 +91,23 @@ public:
         fill(out_);
         out_.append("\"");
     }
-    void list(std::string_view key, std::size_t n, const auto& item)
+    void list(std::string_view key, const auto& fill)
     {
         member(key);
         out_.append("[");
-        for (std::size_t i = 0; i < n; ++i) {
-            out_.append("\"");
-            item(out_, i);
-            out_.append("\",");
-        }
-        closeList(n > 0);
+        const char* start = out_.end();
+        fill(out_);
+        if (out_.end() != start)
+            out_.drop(jsonPieces.separator.size());
+        out_.append("]");
     }
-    void number(std::string_view key, std::optional<std::size_t> n)
+    void number(std::string_view key, const Piece* n)
     {
         member(key);
         if (n)
-            out_.appendNumber(*n);
+            out_.append(*n);
         else
             out_.append("null");
-    }
-    void numbers(std::string_view key, const auto& each)
-    {
-        member(key);
-        out_.append("[");
-        bool any = false;
-        each([&](std::size_t n) {
-            out_.appendNumber(n);
-            out_.append(",");
-            any = true;
-        });
-        closeList(any);
     }
     void close() { out_.append(first_ ? "{}" : "}"); }
 
@@ -149,18 +120,14 @@ private:
         out_.append(key);
         out_.append("\":");
     }
-    // Each item was followed by a comma; the last one's becomes the bracket.
-    void closeList(bool any)
-    {
-        if (any)
-            out_.drop(1);
-        out_.append("]");
-    }
     PieceCursor& out_;
     bool first_ = true;
 };
 
 } // namespace
+
+const PieceFormat tsvPieces{appendTsvText, "", "\u00b7"};
+const PieceFormat jsonPieces{appendJsonString, "\"", ","};
 
 std::string tsvHeader(LineEnding ending)
 {

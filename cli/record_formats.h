@@ -10,6 +10,11 @@ namespace cli {
 
 enum class LineEnding { Lf, CrLf };
 
+// How TSV and JSON write the pieces of a record (record_pieces.h): a list's
+// items joined by a middle dot (·), or as a JSON array.
+extern const PieceFormat tsvPieces;
+extern const PieceFormat jsonPieces;
+
 // The TSV header line: the field keys, tab-separated.
 std::string tsvHeader(LineEnding ending);
 
@@ -20,12 +25,12 @@ std::size_t recordBytes(std::size_t syllables);
 
 // One name as a TSV line at out; returns the end of what was written. A list's
 // items are joined by a middle dot (·); a number that is not there is an empty
-// field. The record's pieces must be escaped with appendTsvText().
+// field. The record's pieces must be made for tsvPieces.
 char* writeTsvRecord(char* out, const NameRecord& record, LineEnding ending);
 
 // One name as a JSON object on a line of its own (JSON Lines, always LF) at
 // out; returns the end of what was written. A number that is not there is
-// null. The record's pieces must be escaped with appendJsonString().
+// null. The record's pieces must be made for jsonPieces.
 char* writeJsonRecord(char* out, const NameRecord& record);
 
 // text with a tab, line break or backslash written \t, \n, \r or \\.

@@ -7,17 +7,38 @@ namespace {
 
 constexpr std::string_view hexDigits = "0123456789abcdef";
 
-Piece pieceOf(std::string_view text, Escape escape)
-{
-    std::string escaped;
-    escape(escaped, text);
-    if (escaped.size() > Piece::capacity)
-        throw std::length_error("a piece of a record longer than its block: " + escaped);
-    Piece piece;
-    std::copy(escaped.begin(), escaped.end(), piece.bytes.begin());
-    piece.length = static_cast<std::uint8_t>(escaped.size());
-    return piece;
-}
+// The pieces of text as a format writes it, alone and as an item of a list.
+class PieceMaker {
+public:
+    explicit PieceMaker(const PieceFormat& format) : format_(format) { }
+
+    Piece text(std::string_view text) const { return piece(escaped(text)); }
+    Piece item(std::string_view text) const
+    {
+        return piece(std::string(format_.quote) + escaped(text) + std::string(format_.quote)
+                     + std::string(format_.separator));
+    }
+    Piece number(std::size_t n) const { return piece(std::to_string(n)); }
+    Piece numberItem(std::size_t n) const { return piece(std::to_string(n) + std::string(format_.separator)); }
+
+private:
+    std::string escaped(std::string_view text) const
+    {
+        std::string out;
+        format_.escape(out, text);
+        return out;
+    }
+    static Piece piece(const std::string& text)
+    {
+        if (text.size() > Piece::capacity)
+            throw std::length_error("a piece of a record longer than its block: " + text);
+        Piece piece;
+        std::copy(text.begin(), text.end(), piece.bytes.begin());
+        piece.length = static_cast<std::uint8_t>(text.size());
+        return piece;
+    }
+    const PieceFormat& format_;
+};
 
 std::string hexOf(std::string_view bytes)
 {
@@ -30,37 +51,39 @@ std::string hexOf(std::string_view bytes)
     return hex;
 }
 
-std::vector<EntryPieces> piecesOf(std::span<const names::Syllable> table, Escape escape)
+std::vector<EntryPieces> piecesOf(std::span<const names::Syllable> table, const PieceMaker& make)
 {
     std::vector<EntryPieces> out;
     out.reserve(table.size());
     for (const names::Syllable& codes : table) {
         const names::SpokenEntry spoken = names::spokenEntry(codes.text());
-        out.push_back({pieceOf(spoken.display, escape), pieceOf(spoken.accented, escape),
-                       pieceOf(hexOf(codes.text()), escape), pieceOf(spoken.ipa, escape), spoken.vowel, codes});
+        EntryPieces pieces{make.text(spoken.display),
+                           make.text(spoken.accented),
+                           make.item(spoken.display),
+                           make.text(hexOf(codes.text())),
+                           spoken.vowel ? make.item(names::vowelLetter(*spoken.vowel)) : Piece{},
+                           {},
+                           spoken.vowel,
+                           codes};
+        for (const auto b : {names::SyllableBreak::None, names::SyllableBreak::Plain, names::SyllableBreak::Stress})
+            pieces.ipa[static_cast<std::size_t>(b)] = make.text(std::string(names::breakText(b)) + spoken.ipa);
+        out.push_back(pieces);
     }
     return out;
 }
 
 } // namespace
 
-RecordPieces::RecordPieces(names::NameKind kind, Escape escape)
+RecordPieces::RecordPieces(names::NameKind kind, const PieceFormat& format)
 {
+    const PieceMaker make(format);
     const auto tables = names::vocabularyFor(kind);
-    syllables_ = piecesOf(tables.syllables, escape);
-    endings_ = piecesOf(tables.endings, escape);
-    for (std::size_t v = 0; v < vowelLetters_.size(); ++v)
-        vowelLetters_[v] = pieceOf(names::vowelLetter(static_cast<names::Vowel>(v)), escape);
-    for (const auto b : {names::SyllableBreak::None, names::SyllableBreak::Plain, names::SyllableBreak::Stress})
-        breaks_[static_cast<std::size_t>(b)] = pieceOf(names::breakText(b), escape);
-}
-
-names::NameStress RecordPieces::stressOf(const names::DrawnName& name) const
-{
-    const auto pieces = entries();
-    return names::stressOfEntries(
-        name.syllables(), [&](std::size_t i) { return name.entry(pieces, i).vowel; },
-        [&](std::size_t i) { return name.entry(pieces, i).codes.text(); });
+    syllables_ = piecesOf(tables.syllables, make);
+    endings_ = piecesOf(tables.endings, make);
+    for (std::size_t n = 0; n < numbers_.size(); ++n) {
+        numbers_[n] = make.number(n);
+        numberItems_[n] = make.numberItem(n);
+    }
 }
 
 } // namespace cli

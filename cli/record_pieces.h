@@ -2,11 +2,11 @@
 
 #include "names/drawn_name.h"
 #include "names/ipa_transcription.h"
+#include "names/name_request.h"
 #include "names/spoken_entry.h"
 #include "names/syllable_tables.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -20,40 +20,46 @@ namespace cli {
 // as the generator copies its entries: a line is a run of such copies.
 using Piece = names::FixedSyllable<16>;
 
-// What a line of output takes from one table entry, each text escaped for the
-// output's format already.
+// How an output format writes text: escape(out, text) appends text escaped,
+// and an item of a list is written quote, item, quote, separator (the last
+// separator of a list is taken back).
+struct PieceFormat {
+    void (*escape)(std::string& out, std::string_view text);
+    std::string_view quote;
+    std::string_view separator;
+};
+
+// What a line of output takes from one table entry, in one format.
 struct EntryPieces {
-    Piece display;  // the entry in display form
-    Piece accented; // the same with an acute accent on its vowel
-    Piece hex;      // its 8-bit codes, two lowercase hex digits a byte
-    Piece ipa;      // the IPA of its letters
+    Piece display;   // the entry in display form
+    Piece accented;  // the same with an acute accent on its vowel
+    Piece item;      // the display form as an item of a list
+    Piece hex;       // its 8-bit codes, two lowercase hex digits a byte
+    Piece vowelItem; // its vowel's letter as an item of a list; empty when it has none
+    // Its letters' IPA, after each thing a transcription may put before them
+    // (indexed by names::SyllableBreak).
+    std::array<Piece, 3> ipa;
     std::optional<names::Vowel> vowel;
     names::Syllable codes; // its 8-bit codes, whose end the stress rule reads
 };
 
-// Appends text to out escaped for a format.
-using Escape = void (*)(std::string& out, std::string_view text);
-
 // The pieces of one kind's entries, in the order of its tables, and of the
-// other texts a line is made of, escaped for one format: made once, so that
-// each name is written by copying pieces.
+// positions among a name's vowels, for one format: made once, so that each
+// name is written by copying pieces.
 class RecordPieces {
 public:
-    RecordPieces(names::NameKind kind, Escape escape);
+    RecordPieces(names::NameKind kind, const PieceFormat& format);
 
     names::Vocabulary<EntryPieces> entries() const { return {syllables_, endings_}; }
-    const Piece& vowelLetter(names::Vowel vowel) const { return vowelLetters_[static_cast<std::size_t>(vowel)]; }
-    const Piece& before(names::SyllableBreak syllableBreak) const
-    {
-        return breaks_[static_cast<std::size_t>(syllableBreak)];
-    }
-    names::NameStress stressOf(const names::DrawnName& name) const;
+    // A position among a name's vowels (1 to maxSyllables), alone and as an item.
+    const Piece& number(std::size_t n) const { return numbers_[n]; }
+    const Piece& numberItem(std::size_t n) const { return numberItems_[n]; }
 
 private:
     std::vector<EntryPieces> syllables_;
     std::vector<EntryPieces> endings_;
-    std::array<Piece, 5> vowelLetters_;
-    std::array<Piece, 3> breaks_;
+    std::array<Piece, names::maxSyllables + 1> numbers_;
+    std::array<Piece, names::maxSyllables + 1> numberItems_;
 };
 
 // Writes a line into room made for it: pieces are copied as whole blocks, so
@@ -72,7 +78,6 @@ public:
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
-    void appendNumber(std::size_t n) { at_ = std::to_chars(at_, at_ + 20, n).ptr; }
     // Takes back the last `bytes` bytes written.
     void drop(std::size_t bytes) { at_ -= bytes; }
     char* end() const { return at_; }

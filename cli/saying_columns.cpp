@@ -2,6 +2,8 @@
 
 namespace cli {
 
+const PieceFormat sayingPieces{[](std::string& out, std::string_view text) { out += text; }, "", ""};
+
 std::size_t sayingBytes(std::size_t syllables)
 {
     // The name, as many accented choices as it has vowels, and the IPA with

@@ -11,7 +11,10 @@ namespace cli {
 // Whether the text form asks for more than the names: --stress or --ipa.
 inline bool writesSaying(const Options& options) { return options.stress || options.ipa; }
 
-// The most bytes sayingColumns() writes for a name of `syllables` syllables,
+// How the text form writes the pieces of a name (record_pieces.h): as they are.
+extern const PieceFormat sayingPieces;
+
+// The most bytes writeSayingColumns() writes for a name of `syllables` syllables,
 // with the spare bytes its pieces may touch past its end.
 std::size_t sayingBytes(std::size_t syllables);
 
@@ -20,7 +23,7 @@ std::size_t sayingBytes(std::size_t syllables);
 // columns: the name, accented on its stressed vowel with --stress when the
 // rule decides it; with --stress, the accented choices separated by " / "
 // when the reader may choose; with --ipa, the broad IPA transcription, always
-// last. The record's pieces are those of the text form (not escaped).
+// last. The record's pieces must be made for sayingPieces.
 char* writeSayingColumns(char* out, const NameRecord& record, const Options& options, std::string_view lineEnd);
 
 } // namespace cli

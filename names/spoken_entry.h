@@ -33,27 +33,28 @@ SpokenEntry spokenEntry(std::string_view phonetic);
 
 // A name's vowels in order and the rule's ruling on them.
 struct NameStress {
-    std::array<Vowel, maxSyllables> vowelStore{};
+    // Only the first vowelCount are the name's: a name is said once per line
+    // of output, so its vowels are not set to anything first.
+    std::array<Vowel, maxSyllables> vowelStore;
     std::size_t vowelCount = 0;
     StressRuling ruling;
 
     std::span<const Vowel> vowels() const { return {vowelStore.data(), vowelCount}; }
 };
 
-// The stress of a name of `entries` entries (at most maxSyllables), entry i
-// holding the vowel vowelAt(i) (a std::optional<Vowel>) and the phonetic text
-// entryText(i). Allocates nothing.
+// Sets `stress` to the stress of a name of `entries` entries (at most
+// maxSyllables), entry i holding the vowel vowelAt(i) (a std::optional<Vowel>)
+// and the phonetic text entryText(i). Allocates nothing.
 template <class VowelAt, class EntryText>
-NameStress stressOfEntries(std::size_t entries, VowelAt vowelAt, EntryText entryText)
+void stressOfEntries(NameStress& stress, std::size_t entries, VowelAt vowelAt, EntryText entryText)
 {
     if (entries > maxSyllables)
         throw std::length_error("a name of more entries than a name has syllables");
-    NameStress stress;
+    stress.vowelCount = 0;
     for (std::size_t i = 0; i < entries; ++i)
         if (const std::optional<Vowel> vowel = vowelAt(i))
             stress.vowelStore[stress.vowelCount++] = *vowel;
     stress.ruling = ruleOnStress(stress.vowels(), endStressesLastVowel(entries, entryText));
-    return stress;
 }
 
 } // namespace names

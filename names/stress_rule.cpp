@@ -17,8 +17,6 @@ std::string joined(NameEntries name)
     return text;
 }
 
-bool isFull(Vowel v) { return v != Vowel::Schwa; }
-
 // Each vowel's phonetic code, its letter and its letter with an acute accent,
 // in the order of Vowel.
 struct VowelForms {
@@ -64,20 +62,16 @@ StressRuling ruleOnStress(std::span<const Vowel> vowels, bool endStressed)
     const std::size_t last = vowels.size() - 1;
     if (last == 0 || endStressed || vowels[last] == Vowel::E)
         return {last};
-    const auto before = vowels.first(last);
-    const auto full = static_cast<std::size_t>(std::count_if(before.begin(), before.end(), isFull));
+    std::size_t full = 0;      // full vowels before the last
+    std::size_t firstFull = 0; // the first of them
+    for (std::size_t i = 0; i < last; ++i)
+        if (isFull(vowels[i]) && full++ == 0)
+            firstFull = i;
     if (full == 1)
-        return {static_cast<std::size_t>(std::find_if(before.begin(), before.end(), isFull) - before.begin())};
+        return {firstFull};
     if (full == 0 && last == 1)
         return {0};
     return {std::nullopt, full > 0};
-}
-
-bool StressRuling::offers(std::span<const Vowel> vowels, std::size_t i) const
-{
-    if (stressed)
-        return i == *stressed;
-    return i + 1 < vowels.size() && (!amongFullVowels || isFull(vowels[i]));
 }
 
 bool endStressesLastVowel(std::string_view phoneticEnd)

@@ -17,6 +17,9 @@ using NameEntries = std::span<const std::string_view>;
 
 enum class Vowel { A, E, I, U, Schwa };
 
+// i, e, u and a are full vowels; ə is not.
+constexpr bool isFull(Vowel v) { return v != Vowel::Schwa; }
+
 // The vowel a phonetic code stands for, if it is one.
 std::optional<Vowel> vowelOf(char phoneticCode);
 
@@ -38,7 +41,12 @@ struct StressRuling {
 
     // Whether vowel i is one the reader may choose (the stressed one, when
     // the rule decides).
-    bool offers(std::span<const Vowel> vowels, std::size_t i) const;
+    bool offers(std::span<const Vowel> vowels, std::size_t i) const
+    {
+        if (stressed)
+            return i == *stressed;
+        return i + 1 < vowels.size() && (!amongFullVowels || isFull(vowels[i]));
+    }
 };
 
 StressRuling ruleOnStress(std::span<const Vowel> vowels, bool endStressed);
@@ -55,6 +63,8 @@ inline constexpr std::size_t stressingEndBytes = 3;
 template <class EntryText>
 bool endStressesLastVowel(std::size_t entries, EntryText entryText)
 {
+    if (entries > 0 && entryText(entries - 1).size() >= stressingEndBytes)
+        return endStressesLastVowel(entryText(entries - 1)); // the last entry holds the whole end
     std::array<char, stressingEndBytes> end{};
     std::size_t filled = 0; // the last `filled` bytes of end hold the name's end
     for (std::size_t i = entries; i-- > 0 && filled < end.size();) {

@@ -19,10 +19,12 @@ namespace cli {
 struct NameRecord {
     const RecordPieces* pieces = nullptr;
     std::size_t syllables = 0;
-    // Only the first `syllables` are set: a record is made for every name
-    // written, so the rest are left as they are.
+    // Of these arrays, only the first `syllables` are set: a record is made
+    // for every name written, so the rest are left as they are.
     std::array<const EntryPieces*, names::maxSyllables> entries;
     names::NameStress stress;
+    // Each entry's IPA with what the transcription puts before it.
+    std::array<const Piece*, names::maxSyllables> ipa;
 
     NameRecord() = default;
     NameRecord(const names::DrawnName& name, const RecordPieces& inFormat)
@@ -36,6 +38,12 @@ struct NameRecord {
         names::stressOfEntries(
             stress, syllables, [&](std::size_t i) { return entries[i]->vowel; },
             [&](std::size_t i) { return entries[i]->codes.text(); });
+        names::layOutTranscription(
+            syllables, [&](std::size_t i) { return entries[i]->vowel ? std::size_t{1} : std::size_t{0}; },
+            stress.ruling.stressed,
+            [&](std::size_t i, names::SyllableBreak before) {
+                ipa[i] = &entries[i]->ipa[static_cast<std::size_t>(before)];
+            });
     }
 
     const EntryPieces& entry(std::size_t i) const { return *entries[i]; }
@@ -59,12 +67,8 @@ void appendName(Value& value, const NameRecord& record, std::optional<std::size_
 template <class Value>
 void appendTranscription(Value& value, const NameRecord& record)
 {
-    names::layOutTranscription(
-        record.syllables, [&](std::size_t i) { return record.entry(i).vowel ? std::size_t{1} : std::size_t{0}; },
-        record.stress.ruling.stressed,
-        [&](std::size_t i, names::SyllableBreak before) {
-            value.append(record.entry(i).ipa[static_cast<std::size_t>(before)]);
-        });
+    for (std::size_t i = 0; i < record.syllables; ++i)
+        value.append(*record.ipa[i]);
 }
 
 // The fields of a record, in the order every format writes them, under the

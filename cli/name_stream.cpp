@@ -35,7 +35,8 @@ bool streamLines(std::FILE* out, const Options& options, platform::RandomSource&
 {
     names::BlockSink sink(outputBlockBytes, writerTo(out));
     char* room = sink.room(header.size());
-    std::memcpy(room, header.data(), header.size());
+    if (!header.empty())
+        std::memcpy(room, header.data(), header.size());
     return sink.commit(room + header.size())
         && names::makeNames(options.names, rng,
                             [&](const names::DrawnName& name) {

@@ -75,6 +75,8 @@ public:
     }
     void append(std::string_view text)
     {
+        if (text.empty())
+            return; // an empty view may hold no pointer, which memcpy must not get
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }

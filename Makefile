@@ -31,6 +31,7 @@ bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
 	build/release/bench/name_statistics_bench
+	build/release/bench/cli_formats_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	build/release/bench/shell_bench
 
 # The Debian package, from the optimised build: build/release/ondrel-names_*.deb

@@ -177,8 +177,6 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
     if (options.stats && options.format == Format::Tsv)
         return UsageError{"--stats writes text or json, not tsv"};
-    if ((options.stress || options.ipa) && options.format != Format::Text)
-        return UsageError{std::string(options.stress ? "--stress" : "--ipa") + " writes text only"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
@@ -203,12 +201,15 @@ std::string usageText(std::string_view program)
           "      --legacy        write the 8-bit codes of the old phonetic font\n"
           "                      instead of Unicode (UTF-8)\n"
           "      --format F      text (the default): one name per line;\n"
-          "                      tsv: a header line, then per name its name,\n"
-          "                      its syllables joined by a middle dot and its\n"
-          "                      8-bit codes in hex (legacy_hex);\n"
+          "                      tsv: a header line of the keys below, then one\n"
+          "                      line per name, lists joined by a middle dot;\n"
           "                      json: one JSON object per line with the keys\n"
-          "                      name, syllables (a list) and legacy_hex;\n"
-          "                      with --stats, one object of the figures\n"
+          "                      name, syllables (a list), legacy_hex (the 8-bit\n"
+          "                      codes in hex), vowels (a list), stress (its\n"
+          "                      place among the vowels from 1, or null where\n"
+          "                      the reader chooses), stress_choices (a list of\n"
+          "                      places) and ipa; with --stats, one object of\n"
+          "                      the figures\n"
           "      --crlf          end lines with CR LF instead of LF (text and tsv;\n"
           "                      JSON lines always end with LF)\n"
           "      --unique        no name twice: exactly N different names (at most\n"
@@ -223,7 +224,8 @@ std::string usageText(std::string_view program)
           "                      unmarked, a tab, and the choices separated by \" / \"\n"
           "      --ipa           follow each name with a tab and its broad IPA\n"
           "                      transcription; with --stress it comes last, after\n"
-          "                      the choices if there are any\n"
+          "                      the choices if there are any (tsv and json always\n"
+          "                      hold the stress and the IPA, with or without these)\n"
           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
           "  -h, --help          show this help and exit\n"
           "      --version       show the version and exit\n"

@@ -1,43 +1,113 @@
 #pragma once
 
-#include "names/display_vocabulary.h"
-#include "names/drawn_name.h"
-#include "names/syllable_tables.h"
+#include "cli/record_pieces.h"
 
+#include "names/drawn_name.h"
+#include "names/ipa_transcription.h"
+#include "names/name_request.h"
+#include "names/spoken_entry.h"
+
+#include <array>
 #include <cstddef>
-#include <string_view>
+#include <optional>
+#include <stdexcept>
 
 namespace cli {
 
-// What one name's record is written from: the name as drawn and the tables of
-// its kind, as 8-bit codes and in display form.
+// What one name's line is written from: the name as drawn, as its entries'
+// pieces in the output's format, and where it is stressed.
 struct NameRecord {
-    names::DrawnName name;
-    names::Vocabulary<names::Syllable> legacy;
-    names::Vocabulary<names::DisplaySyllable> display;
+    const RecordPieces* pieces = nullptr;
+    std::size_t syllables = 0;
+    // Of these arrays, only the first `syllables` are set: a record is made
+    // for every name written, so the rest are left as they are.
+    std::array<const EntryPieces*, names::maxSyllables> entries;
+    names::NameStress stress;
+    // Each entry's IPA with what the transcription puts before it.
+    std::array<const Piece*, names::maxSyllables> ipa;
+
+    NameRecord() = default;
+    NameRecord(const names::DrawnName& name, const RecordPieces& inFormat)
+        : pieces(&inFormat), syllables(name.syllables())
+    {
+        if (syllables > entries.size())
+            throw std::length_error("a name of more than the most syllables");
+        const auto table = inFormat.entries();
+        for (std::size_t i = 0; i < syllables; ++i)
+            entries[i] = &name.entry(table, i);
+        names::stressOfEntries(
+            stress, syllables, [&](std::size_t i) { return entries[i]->vowel; },
+            [&](std::size_t i) { return entries[i]->codes.text(); });
+        names::layOutTranscription(
+            syllables, [&](std::size_t i) { return entries[i]->vowel ? std::size_t{1} : std::size_t{0}; },
+            stress.ruling.stressed,
+            [&](std::size_t i, names::SyllableBreak before) {
+                ipa[i] = &entries[i]->ipa[static_cast<std::size_t>(before)];
+            });
+    }
+
+    const EntryPieces& entry(std::size_t i) const { return *entries[i]; }
 };
+
+// Appends the name, with an acute accent on its vowel number `accent` if any.
+template <class Value>
+void appendName(Value& value, const NameRecord& record, std::optional<std::size_t> accent = std::nullopt)
+{
+    std::size_t vowel = 0;
+    for (std::size_t i = 0; i < record.syllables; ++i) {
+        const EntryPieces& entry = record.entry(i);
+        if (entry.vowel && accent == vowel++)
+            value.append(entry.accented);
+        else
+            value.append(entry.display);
+    }
+}
+
+// Appends the name's broad IPA transcription (names/ipa_transcription.h).
+template <class Value>
+void appendTranscription(Value& value, const NameRecord& record)
+{
+    for (std::size_t i = 0; i < record.syllables; ++i)
+        value.append(*record.ipa[i]);
+}
 
 // The fields of a record, in the order every format writes them, under the
 // keys that are the JSON keys and the TSV header. A writer offers
-//   text(key, fill)        one text, which fill(value) builds with
-//                          value.append(text) and value.appendHex(bytes)
-//   list(key, n, item)     n texts, item(i) giving the i-th
-// The values are only asked for when they are written, so the TSV header comes
-// from a record of no syllables. A new field is one more line here.
+//   text(key, fill)     one text, which fill(value) appends
+//   list(key, fill)     a list, whose items fill(items) appends, each ending
+//                       in the format's separator
+//   number(key, piece)  a whole number, or none (a null pointer)
+// where value.append(piece) and items.append(piece) append one of the
+// record's pieces, escaped for the format already. The values are only asked
+// for when they are written, so the TSV header comes from a record of no
+// name. A new field is one more line here.
 template <class Writer>
 void writeFields(const NameRecord& record, Writer& out)
 {
-    const auto& name = record.name;
-    out.text("name", [&](auto& value) {
-        for (std::size_t i = 0; i < name.syllables(); ++i)
-            value.append(name.entry(record.display, i).text());
+    const std::size_t syllables = record.syllables;
+    const auto vowels = record.stress.vowels();
+    const names::StressRuling& ruling = record.stress.ruling;
+    out.text("name", [&](auto& value) { appendName(value, record); });
+    out.list("syllables", [&](auto& items) {
+        for (std::size_t i = 0; i < syllables; ++i)
+            items.append(record.entry(i).item);
     });
-    out.list("syllables", name.syllables(),
-             [&](std::size_t i) -> std::string_view { return name.entry(record.display, i).text(); });
     out.text("legacy_hex", [&](auto& value) {
-        for (std::size_t i = 0; i < name.syllables(); ++i)
-            value.appendHex(name.entry(record.legacy, i).text());
+        for (std::size_t i = 0; i < syllables; ++i)
+            value.append(record.entry(i).hex);
     });
+    out.list("vowels", [&](auto& items) {
+        for (std::size_t i = 0; i < syllables; ++i)
+            items.append(record.entry(i).vowelItem); // empty for an entry without a vowel
+    });
+    // Positions among the vowels count from 1.
+    out.number("stress", ruling.stressed ? &record.pieces->number(*ruling.stressed + 1) : nullptr);
+    out.list("stress_choices", [&](auto& items) {
+        for (std::size_t v = 0; v < vowels.size(); ++v)
+            if (ruling.offers(vowels, v))
+                items.append(record.pieces->numberItem(v + 1));
+    });
+    out.text("ipa", [&](auto& value) { appendTranscription(value, record); });
 }
 
 } // namespace cli

@@ -6,57 +6,65 @@
 #include "names/display_vocabulary.h"
 #include "names/make_names.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace cli {
 namespace {
 
+auto writerTo(std::FILE* out)
+{
+    return [out](std::string_view block) { return std::fwrite(block.data(), 1, block.size(), out) == block.size(); };
+}
+
 template <class Entry>
 bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<Entry>& vocabulary,
                 platform::RandomSource& rng)
 {
-    std::string sayings;
-    names::BlockSink sink(outputBlockBytes, [&](std::string_view block) {
-        if (writesSaying(options)) {
-            sayings.clear();
-            appendSayingLines(sayings, block, options);
-            block = sayings;
-        }
-        return std::fwrite(block.data(), 1, block.size(), out) == block.size();
-    });
+    names::BlockSink sink(outputBlockBytes, writerTo(out));
     const names::TextForm<Entry> form{vocabulary, options.crlf ? names::LineEnd::CrLf : names::LineEnd::Lf};
     return names::makeNames(options.names, form, rng, sink) && sink.finish();
 }
 
-bool write(std::FILE* out, const std::string& text)
+// Each name as drawn, written by write(out, record) into room of `lineBytes`
+// bytes, after `header`, in blocks.
+template <class Write>
+bool streamLines(std::FILE* out, const Options& options, platform::RandomSource& rng, const RecordPieces& pieces,
+                 std::size_t lineBytes, std::string_view header, Write write)
 {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    names::BlockSink sink(outputBlockBytes, writerTo(out));
+    char* room = sink.room(header.size());
+    if (!header.empty())
+        std::memcpy(room, header.data(), header.size());
+    return sink.commit(room + header.size())
+        && names::makeNames(options.names, rng,
+                            [&](const names::DrawnName& name) {
+                                return sink.commit(write(sink.room(lineBytes), NameRecord(name, pieces)));
+                            })
+        && sink.finish();
 }
 
-// Each name as a record of its fields (TSV or JSON), gathered into blocks.
+bool streamSayings(std::FILE* out, const Options& options, platform::RandomSource& rng)
+{
+    const RecordPieces pieces(options.names.kind, sayingPieces);
+    const std::string_view lineEnd = options.crlf ? "\r\n" : "\n";
+    return streamLines(
+        out, options, rng, pieces, sayingBytes(options.names.syllables), {},
+        [&](char* at, const NameRecord& record) { return writeSayingColumns(at, record, options, lineEnd); });
+}
+
 bool streamRecords(std::FILE* out, const Options& options, platform::RandomSource& rng)
 {
-    const names::DisplayVocabulary display(options.names.kind);
-    NameRecord record{{}, names::vocabularyFor(options.names.kind), display.vocabulary()};
+    const std::size_t bytes = recordBytes(options.names.syllables);
+    if (options.format == Format::Json) {
+        const RecordPieces pieces(options.names.kind, jsonPieces);
+        return streamLines(out, options, rng, pieces, bytes, {}, writeJsonRecord);
+    }
+    const RecordPieces pieces(options.names.kind, tsvPieces);
     const auto ending = options.crlf ? LineEnding::CrLf : LineEnding::Lf;
-    std::string block;
-    block.reserve(outputBlockBytes + 1024);
-    if (options.format == Format::Tsv)
-        appendTsvHeader(block, ending);
-    const bool made = names::makeNames(options.names, rng, [&](const names::DrawnName& name) {
-        record.name = name;
-        if (options.format == Format::Tsv)
-            appendTsvRecord(block, record, ending);
-        else
-            appendJsonRecord(block, record);
-        if (block.size() < outputBlockBytes)
-            return true;
-        const bool written = write(out, block);
-        block.clear();
-        return written;
-    });
-    return made && write(out, block);
+    return streamLines(out, options, rng, pieces, bytes, tsvHeader(ending),
+                       [ending](char* at, const NameRecord& record) { return writeTsvRecord(at, record, ending); });
 }
 
 } // namespace
@@ -65,6 +73,8 @@ bool streamNames(std::FILE* out, const Options& options, platform::RandomSource&
 {
     if (options.format != Format::Text)
         return streamRecords(out, options, rng);
+    if (writesSaying(options))
+        return streamSayings(out, options, rng);
     if (options.legacy)
         return streamList(out, options, names::vocabularyFor(options.names.kind), rng);
     const names::DisplayVocabulary display(options.names.kind);

@@ -26,6 +26,146 @@ void appendEscaped(std::string& out, std::string_view text, Escape escaped)
     out.append(text.substr(run));
 }
 
+std::string_view lineEndOf(LineEnding ending) { return ending == LineEnding::CrLf ? "\r\n" : "\n"; }
+
+class TsvHeader {
+public:
+    explicit TsvHeader(std::string& out) : out_(out) { }
+    void text(std::string_view key, const auto&) { column(key); }
+    void list(std::string_view key, const auto&) { column(key); }
+    void number(std::string_view key, const Piece*) { column(key); }
+
+private:
+    void column(std::string_view key)
+    {
+        if (!first_)
+            out_ += '\t';
+        first_ = false;
+        out_ += key;
+    }
+    std::string& out_;
+    bool first_ = true;
+};
+
+class TsvLine {
+public:
+    explicit TsvLine(PieceCursor& out) : out_(out) { }
+    void text(std::string_view, const auto& fill)
+    {
+        separate();
+        fill(out_);
+    }
+    void list(std::string_view, const auto& fill)
+    {
+        separate();
+        const char* start = out_.end();
+        fill(out_);
+        if (out_.end() != start)
+            out_.drop(tsvPieces.separator.size());
+    }
+    void number(std::string_view, const Piece* n)
+    {
+        separate();
+        if (n)
+            out_.append(*n);
+    }
+
+private:
+    void separate()
+    {
+        if (!first_)
+            out_.append("\t");
+        first_ = false;
+    }
+    PieceCursor& out_;
+    bool first_ = true;
+};
+
+class JsonObject {
+public:
+    explicit JsonObject(PieceCursor& out) : out_(out) { }
+    void text(std::string_view key, const auto& fill)
+    {
+        member(key);
+        out_.append("\"");
+        fill(out_);
+        out_.append("\"");
+    }
+    void list(std::string_view key, const auto& fill)
+    {
+        member(key);
+        out_.append("[");
+        const char* start = out_.end();
+        fill(out_);
+        if (out_.end() != start)
+            out_.drop(jsonPieces.separator.size());
+        out_.append("]");
+    }
+    void number(std::string_view key, const Piece* n)
+    {
+        member(key);
+        if (n)
+            out_.append(*n);
+        else
+            out_.append("null");
+    }
+    void close() { out_.append(first_ ? "{}" : "}"); }
+
+private:
+    // The keys are the fixed names in writeFields(): nothing to escape.
+    void member(std::string_view key)
+    {
+        out_.append(first_ ? "{\"" : ",\"");
+        first_ = false;
+        out_.append(key);
+        out_.append("\":");
+    }
+    PieceCursor& out_;
+    bool first_ = true;
+};
+
+} // namespace
+
+const PieceFormat tsvPieces{appendTsvText, "", "\u00b7"};
+const PieceFormat jsonPieces{appendJsonString, "\"", ","};
+
+std::string tsvHeader(LineEnding ending)
+{
+    std::string out;
+    TsvHeader header(out);
+    writeFields(NameRecord{}, header);
+    out += lineEndOf(ending);
+    return out;
+}
+
+std::size_t recordBytes(std::size_t syllables)
+{
+    // Per entry at most: its display form twice (the name, a syllable), its
+    // hex, its vowel and its IPA with the break before it, each with the
+    // quotes and separators around it and its number among the vowels; the
+    // keys, brackets and line end are well within the rest.
+    return syllables * 10 * Piece::capacity + 256;
+}
+
+char* writeTsvRecord(char* out, const NameRecord& record, LineEnding ending)
+{
+    PieceCursor cursor(out);
+    TsvLine line(cursor);
+    writeFields(record, line);
+    cursor.append(lineEndOf(ending));
+    return cursor.end();
+}
+
+char* writeJsonRecord(char* out, const NameRecord& record)
+{
+    PieceCursor cursor(out);
+    JsonObject object(cursor);
+    writeFields(record, object);
+    object.close();
+    cursor.append("\n");
+    return cursor.end();
+}
+
 void appendTsvText(std::string& out, std::string_view text)
 {
     appendEscaped(out, text, [](char c) -> std::string_view {
@@ -42,142 +182,6 @@ void appendTsvText(std::string& out, std::string_view text)
             return {};
         }
     });
-}
-
-void appendLineEnding(std::string& out, LineEnding ending) { out += ending == LineEnding::CrLf ? "\r\n" : "\n"; }
-
-// A text value under construction, escaped for its format as it is appended.
-template <void (*escape)(std::string&, std::string_view)>
-struct TextValue {
-    std::string& out;
-
-    void append(std::string_view text) { escape(out, text); }
-    void appendHex(std::string_view bytes)
-    {
-        std::array<char, 32> digits;
-        std::size_t n = 0;
-        for (const char c : bytes) {
-            if (n == digits.size()) {
-                out.append(digits.data(), n);
-                n = 0;
-            }
-            const auto byte = static_cast<unsigned char>(c);
-            digits[n++] = hexDigits[byte >> 4];
-            digits[n++] = hexDigits[byte & 0xf];
-        }
-        out.append(digits.data(), n);
-    }
-};
-
-class TsvHeader {
-public:
-    explicit TsvHeader(std::string& out) : out_(out) { }
-    void text(std::string_view key, const auto&) { column(key); }
-    void list(std::string_view key, std::size_t, const auto&) { column(key); }
-
-private:
-    void column(std::string_view key)
-    {
-        if (!first_)
-            out_ += '\t';
-        first_ = false;
-        out_ += key;
-    }
-    std::string& out_;
-    bool first_ = true;
-};
-
-class TsvLine {
-public:
-    explicit TsvLine(std::string& out) : out_(out) { }
-    void text(std::string_view, const auto& fill)
-    {
-        separate();
-        TextValue<appendTsvText> value{out_};
-        fill(value);
-    }
-    void list(std::string_view, std::size_t n, const auto& item)
-    {
-        separate();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i > 0)
-                out_ += "\u00b7";
-            appendTsvText(out_, item(i));
-        }
-    }
-
-private:
-    void separate()
-    {
-        if (!first_)
-            out_ += '\t';
-        first_ = false;
-    }
-    std::string& out_;
-    bool first_ = true;
-};
-
-class JsonObject {
-public:
-    explicit JsonObject(std::string& out) : out_(out) { }
-    void text(std::string_view key, const auto& fill)
-    {
-        member(key);
-        out_ += '"';
-        TextValue<appendJsonString> value{out_};
-        fill(value);
-        out_ += '"';
-    }
-    void list(std::string_view key, std::size_t n, const auto& item)
-    {
-        member(key);
-        out_ += '[';
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i > 0)
-                out_ += ',';
-            out_ += '"';
-            appendJsonString(out_, item(i));
-            out_ += '"';
-        }
-        out_ += ']';
-    }
-    void close() { out_ += first_ ? "{}" : "}"; }
-
-private:
-    // The keys are the fixed names in writeFields(): nothing to escape.
-    void member(std::string_view key)
-    {
-        out_ += first_ ? "{\"" : ",\"";
-        first_ = false;
-        out_ += key;
-        out_ += "\":";
-    }
-    std::string& out_;
-    bool first_ = true;
-};
-
-} // namespace
-
-void appendTsvHeader(std::string& out, LineEnding ending)
-{
-    TsvHeader header(out);
-    writeFields(NameRecord{}, header);
-    appendLineEnding(out, ending);
-}
-
-void appendTsvRecord(std::string& out, const NameRecord& record, LineEnding ending)
-{
-    TsvLine line(out);
-    writeFields(record, line);
-    appendLineEnding(out, ending);
-}
-
-void appendJsonRecord(std::string& out, const NameRecord& record)
-{
-    JsonObject object(out);
-    writeFields(record, object);
-    object.close();
-    out += '\n';
 }
 
 void appendJsonString(std::string& out, std::string_view text)

@@ -1,43 +1,38 @@
 #include "cli/saying_columns.h"
 
-#include "names/name_parser.h"
-#include "names/name_saying.h"
-
-#include <stdexcept>
-
 namespace cli {
 
-std::string sayingColumns(std::string_view displayName, const Options& options)
+const PieceFormat sayingPieces{[](std::string& out, std::string_view text) { out += text; }, "", ""};
+
+std::size_t sayingBytes(std::size_t syllables)
 {
-    const auto entries = names::parseName(displayName, options.names.kind);
-    if (!entries)
-        throw std::logic_error("a name the tables cannot make: " + std::string(displayName));
-    const names::NameSaying saying = names::howToSay(*entries);
-    std::string line;
-    if (options.stress && saying.accented.size() == 1) {
-        line = saying.accented.front();
-    } else {
-        line = displayName;
-        if (options.stress) {
-            line += '\t';
-            for (std::size_t i = 0; i < saying.accented.size(); ++i)
-                line += (i > 0 ? " / " : "") + saying.accented[i];
-        }
-    }
-    if (options.ipa)
-        line += '\t' + saying.ipa;
-    return line;
+    // The name, as many accented choices as it has vowels, and the IPA with
+    // its breaks: each entry's pieces at most once in each.
+    return (syllables + 3) * syllables * 2 * Piece::capacity + 64;
 }
 
-void appendSayingLines(std::string& out, std::string_view names, const Options& options)
+char* writeSayingColumns(char* out, const NameRecord& record, const Options& options, std::string_view lineEnd)
 {
-    const std::string_view lineEnd = options.crlf ? "\r\n" : "\n";
-    while (!names.empty()) {
-        const auto end = names.find(lineEnd);
-        out += sayingColumns(names.substr(0, end), options);
-        out += lineEnd;
-        names.remove_prefix(end == std::string_view::npos ? names.size() : end + lineEnd.size());
+    PieceCursor cursor(out);
+    const names::StressRuling& ruling = record.stress.ruling;
+    appendName(cursor, record, options.stress ? ruling.stressed : std::nullopt);
+    if (options.stress && !ruling.stressed) {
+        cursor.append("\t");
+        const auto vowels = record.stress.vowels();
+        std::string_view separator;
+        for (std::size_t v = 0; v < vowels.size(); ++v)
+            if (ruling.offers(vowels, v)) {
+                cursor.append(separator);
+                appendName(cursor, record, v);
+                separator = " / ";
+            }
     }
+    if (options.ipa) {
+        cursor.append("\t");
+        appendTranscription(cursor, record);
+    }
+    cursor.append(lineEnd);
+    return cursor.end();
 }
 
 } // namespace cli

@@ -32,9 +32,11 @@ struct DrawnName {
 template <class Entry, UniformFloatSource Rng>
 void drawName(const Vocabulary<Entry>& vocabulary, std::span<std::uint32_t> positions, Rng& rng)
 {
+    Rng local = rng; // the state in registers for the draws, as in writeNames()
     for (std::size_t i = 0; i + 1 < positions.size(); ++i)
-        positions[i] = static_cast<std::uint32_t>(drawPosition(rng, vocabulary.syllables.size()));
-    positions.back() = static_cast<std::uint32_t>(drawPosition(rng, vocabulary.endings.size()));
+        positions[i] = static_cast<std::uint32_t>(drawPosition(local, vocabulary.syllables.size()));
+    positions.back() = static_cast<std::uint32_t>(drawPosition(local, vocabulary.endings.size()));
+    rng = local;
 }
 
 } // namespace names

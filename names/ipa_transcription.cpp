@@ -112,28 +112,34 @@ private:
 
 std::span<const IpaLetter> ipaLetters() { return letters; }
 
-std::string ipaTranscription(NameEntries name)
+void appendIpaLetters(std::string& out, std::string_view phonetic)
 {
     static const PhoneticLetters phoneticLetters;
-    const auto stressed = suggestStress(name).stressed;
-    std::string out;
-    std::size_t vowelsBefore = 0;
-    bool syllableBegun = false;
-    for (const auto entry : name) {
-        // An entry with a vowel begins a syllable; one without joins the
-        // syllable being written, or the next when none is.
-        if (const std::size_t vowels = vowelCount(entry); vowels > 0) {
-            const bool isStressed = stressed && *stressed >= vowelsBefore && *stressed < vowelsBefore + vowels;
-            // The stress mark is a syllable break of its own, as the IPA writes it.
-            if (isStressed)
-                out.insert(syllableBegun ? out.size() : 0, stressMark);
-            else if (syllableBegun)
-                out += syllableBreak;
-            syllableBegun = true;
-            vowelsBefore += vowels;
-        }
-        phoneticLetters.append(out, entry);
+    phoneticLetters.append(out, phonetic);
+}
+
+std::string_view breakText(SyllableBreak before)
+{
+    switch (before) {
+    case SyllableBreak::Plain:
+        return syllableBreak;
+    case SyllableBreak::Stress:
+        return stressMark;
+    case SyllableBreak::None:
+        break;
     }
+    return {};
+}
+
+std::string ipaTranscription(NameEntries name)
+{
+    std::string out;
+    layOutTranscription(
+        name.size(), [&](std::size_t i) { return vowelCount(name[i]); }, suggestStress(name).stressed,
+        [&](std::size_t i, SyllableBreak before) {
+            out += breakText(before);
+            appendIpaLetters(out, name[i]);
+        });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "names/display_form.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -15,8 +16,6 @@ std::string joined(NameEntries name)
         text += entry;
     return text;
 }
-
-bool isFull(Vowel v) { return v != Vowel::Schwa; }
 
 // Each vowel's phonetic code, its letter and its letter with an acute accent,
 // in the order of Vowel.
@@ -56,31 +55,43 @@ std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
 //
 // A choice of one is no choice: a name whose only vowel before the last is a
 // schwa is stressed on that schwa.
+StressRuling ruleOnStress(std::span<const Vowel> vowels, bool endStressed)
+{
+    if (vowels.empty())
+        return {};
+    const std::size_t last = vowels.size() - 1;
+    if (last == 0 || endStressed || vowels[last] == Vowel::E)
+        return {last};
+    std::size_t full = 0;      // full vowels before the last
+    std::size_t firstFull = 0; // the first of them
+    for (std::size_t i = 0; i < last; ++i)
+        if (isFull(vowels[i]) && full++ == 0)
+            firstFull = i;
+    if (full == 1)
+        return {firstFull};
+    if (full == 0 && last == 1)
+        return {0};
+    return {std::nullopt, full > 0};
+}
+
+bool endStressesLastVowel(std::string_view phoneticEnd)
+{
+    return phoneticEnd.ends_with("cut") || phoneticEnd.ends_with("ay");
+}
+
 StressSuggestion suggestStress(NameEntries name)
 {
     StressSuggestion s;
-    const std::string text = joined(name);
-    for (const char c : text)
-        if (const auto v = vowelOf(c))
-            s.vowels.push_back(*v);
-    if (s.vowels.empty())
-        return s;
-
-    const std::size_t last = s.vowels.size() - 1;
-    if (last == 0 || text.ends_with("cut") || text.ends_with("ay") || s.vowels[last] == Vowel::E) {
-        s.stressed = last;
-    } else {
-        for (std::size_t i = 0; i < last; ++i)
-            if (isFull(s.vowels[i]))
-                s.choices.push_back(i);
-        if (s.choices.empty())
-            for (std::size_t i = 0; i < last; ++i)
-                s.choices.push_back(i); // all schwas
-        if (s.choices.size() == 1)
-            s.stressed = s.choices.front();
-    }
-    if (s.stressed)
-        s.choices = {*s.stressed};
+    for (const auto entry : name)
+        for (const char c : entry)
+            if (const auto v = vowelOf(c))
+                s.vowels.push_back(*v);
+    const StressRuling ruling
+        = ruleOnStress(s.vowels, endStressesLastVowel(name.size(), [&](std::size_t i) { return name[i]; }));
+    s.stressed = ruling.stressed;
+    for (std::size_t i = 0; i < s.vowels.size(); ++i)
+        if (ruling.offers(s.vowels, i))
+            s.choices.push_back(i);
     return s;
 }
 

@@ -10,7 +10,8 @@ import sys
 import unittest
 
 CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "ondrel-names-cli"
-KEYS = ["name", "syllables", "legacy_hex"]
+KEYS = ["name", "syllables", "legacy_hex", "vowels", "stress", "stress_choices", "ipa"]
+VOWELS = {"a", "e", "i", "u", "\u0259"}
 
 
 def run(*args):
@@ -41,6 +42,24 @@ def json_lines(data):
             for line in text[:-1].split("\n")]
 
 
+def check_saying(test, record):
+    """The types and the sense of the fields that say how a name is said."""
+    vowels, stress, choices = record["vowels"], record["stress"], record["stress_choices"]
+    test.assertIsInstance(vowels, list)
+    test.assertTrue(vowels and all(isinstance(v, str) and v in VOWELS for v in vowels), vowels)
+    test.assertEqual(len(vowels), sum(record["name"].count(v) for v in VOWELS))
+    test.assertTrue(stress is None or type(stress) is int, stress)
+    test.assertIsInstance(choices, list)
+    test.assertTrue(all(type(c) is int and 1 <= c <= len(vowels) for c in choices), choices)
+    test.assertEqual(choices, sorted(set(choices)))
+    if stress is None:
+        test.assertGreater(len(choices), 1)
+    else:
+        test.assertEqual(choices, [stress])
+    test.assertIsInstance(record["ipa"], str)
+    test.assertTrue(record["ipa"])
+
+
 def tsv_rows(data, line_end="\n"):
     text = data.decode("utf-8")
     assert text.endswith(line_end), repr(text[-20:])
@@ -67,6 +86,33 @@ class JsonLines(unittest.TestCase):
             self.assertEqual(row["name"], record["name"])
             self.assertEqual(row["syllables"], "\u00b7".join(record["syllables"]))
             self.assertEqual(row["legacy_hex"], record["legacy_hex"])
+            check_saying(self, record)
+            # In tsv, lists are joined by a middle dot and a missing stress is empty.
+            self.assertEqual(row["vowels"], "\u00b7".join(record["vowels"]))
+            self.assertEqual(row["stress"], "" if record["stress"] is None else str(record["stress"]))
+            self.assertEqual(row["stress_choices"], "\u00b7".join(map(str, record["stress_choices"])))
+            self.assertEqual(row["ipa"], record["ipa"])
+
+    def test_saying_fields_and_the_text_form_agree(self):
+        records = json_lines(run("-c", "3000", "-s", "4", "--format", "json", "--seed", "11"))
+        sayings = run("-c", "3000", "-s", "4", "--stress", "--ipa", "--seed", "11").decode("utf-8").splitlines()
+        undecided = 0
+        for record, saying in zip(records, sayings, strict=True):
+            check_saying(self, record)
+            columns = saying.split("\t")
+            self.assertEqual(columns[-1], record["ipa"])
+            if record["stress"] is None:
+                undecided += 1
+                self.assertEqual(columns[0], record["name"])
+                self.assertEqual(len(columns[1].split(" / ")), len(record["stress_choices"]))
+            else:
+                self.assertEqual(len(columns), 2)
+        self.assertGreater(undecided, 0)
+
+    def test_stress_and_ipa_change_no_record(self):
+        for form in ("json", "tsv"):
+            plain = run("-c", "50", "--format", form, "--seed", "4")
+            self.assertEqual(run("-c", "50", "--format", form, "--seed", "4", "--stress", "--ipa"), plain)
 
     def test_any_count_parses(self):
         # Several output blocks; no record split between them.
@@ -74,7 +120,7 @@ class JsonLines(unittest.TestCase):
         self.assertEqual(len(records), 100000)
         self.assertTrue(all(len(r["syllables"]) == 3 for r in records))
         self.assertEqual(json_lines(run("-c", "0", "--format", "json")), [])
-        self.assertEqual(run("-c", "0", "--format", "tsv"), b"name\tsyllables\tlegacy_hex\n")
+        self.assertEqual(run("-c", "0", "--format", "tsv"), "\t".join(KEYS).encode() + b"\n")
 
     def test_crlf_ends_tsv_lines_but_not_json_lines(self):
         plain = json_lines(run("-c", "40", "--format", "json", "--seed", "9"))

@@ -1,5 +1,6 @@
 #include "cli/run.h"
 #include "names/display_form.h"
+#include "names/name_saying.h"
 #include "names/syllable_tables.h"
 #include "phonetic_helpers.h"
 #include "run_program.h"
@@ -96,13 +97,13 @@ TEST(Cli, TsvRowsHoldEachNameItsSyllablesAsDrawnAndItsCodes)
     const auto rows = lines(tsv.out, "\n");
     const auto codes = lines(legacy.out, "\n");
     ASSERT_EQ(rows.size(), codes.size() + 1);
-    EXPECT_EQ(rows[0], "name\tsyllables\tlegacy_hex");
+    EXPECT_EQ(rows[0], "name\tsyllables\tlegacy_hex\tvowels\tstress\tstress_choices\tipa");
     const auto leading = testing_support::distinctEntries(names::ManSyllables);
     const auto endings = testing_support::distinctEntries(names::ManEndings);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i]);
         const auto fields = lines(rows[i] + "\t", "\t");
-        ASSERT_EQ(fields.size(), 3u);
+        ASSERT_EQ(fields.size(), 7u);
         const auto syllables = lines(fields[1] + "\u00b7", "\u00b7");
         ASSERT_EQ(syllables.size(), 3u);
         std::string joined;
@@ -164,9 +165,14 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
     const std::string seedOne = "lislapc\u0313a\u0294";
     const std::string manSeedOne = "\u010Disx\u030C\u02B7acut";
     const std::string seedOneJson = "{\"name\":\"" + seedOne
-        + "\",\"syllables\":[\"li\",\"slap\",\"c\u0313a\u0294\"],\"legacy_hex\":\"6c69736c617063a9619b\"}";
+        + "\",\"syllables\":[\"li\",\"slap\",\"c\u0313a\u0294\"],\"legacy_hex\":\"6c69736c617063a9619b\","
+          "\"vowels\":[\"i\",\"a\",\"a\"],\"stress\":null,\"stress_choices\":[1,2],"
+          "\"ipa\":\"li.slap.ts\u02BCa\u0294\"}";
     const std::string manSeedOneJson = "{\"name\":\"" + manSeedOne
-        + "\",\"syllables\":[\"\u010Di\",\"sx\u030C\u02B7a\",\"cut\"],\"legacy_hex\":\"a16973c39f61637574\"}";
+        + "\",\"syllables\":[\"\u010Di\",\"sx\u030C\u02B7a\",\"cut\"],\"legacy_hex\":\"a16973c39f61637574\","
+          "\"vowels\":[\"i\",\"a\",\"u\"],\"stress\":3,\"stress_choices\":[3],"
+          "\"ipa\":\"t\u0283i.s\u03C7\u02B7a\u02C8tsut\"}";
+    const std::string tsvHeader = "name\tsyllables\tlegacy_hex\tvowels\tstress\tstress_choices\tipa";
     const std::string count = "ondrel-names-cli: --count takes a whole number of names from 0 to 1000000000, not ";
     const std::string syllables = "ondrel-names-cli: --syllables takes a whole number of syllables from 1 to 20, not ";
     const std::string seed = "ondrel-names-cli: --seed takes a whole number from 0 to 18446744073709551615, not ";
@@ -188,7 +194,7 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"--seed", "1", "-c", "3", "--"}, 0, seedOne, 3},
         // Formats: the same names for the same seed; a usage error stays one line.
         {{"--format", "text", "-c5", "--seed", "1"}, 0, seedOne, 5},
-        {{"--format=tsv", "-c5", "--seed", "1"}, 0, "name\tsyllables\tlegacy_hex", 6},
+        {{"--format=tsv", "-c5", "--seed", "1"}, 0, tsvHeader, 6},
         {{"--format", "json", "-c", "5", "--seed", "1", "--crlf"}, 0, seedOneJson, 5},
         {{"--format", "json", "-mvc2", "--seed", "1", "--unique"}, 0, manSeedOneJson, 2},
         {{"--format", "xml"}, 2, "ondrel-names-cli: --format takes one of text, tsv and json, not 'xml'"},
@@ -199,7 +205,12 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
          2,
          "ondrel-names-cli: --legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"},
         {{"--stats", "--format", "tsv"}, 2, "ondrel-names-cli: --stats writes text or json, not tsv"},
-        {{"--ipa", "--format", "json"}, 2, "ondrel-names-cli: --ipa writes text only"},
+        // The records always hold the stress and the IPA: --stress and --ipa change nothing.
+        {{"--ipa", "--format", "json", "-c5", "--seed", "1"}, 0, seedOneJson, 5},
+        {{"--format", "tsv", "--stress", "-c5", "--seed", "1", "--ipa"}, 0, tsvHeader, 6},
+        {{"--format", "json", "--stress", "--legacy"},
+         2,
+         "ondrel-names-cli: --stress writes Unicode and cannot be used with --legacy"},
         {{"-c", "1", "--", "-m"}, 2, "ondrel-names-cli: unexpected argument '-m' (try --help)"},
         {{"names"}, 2, "ondrel-names-cli: unexpected argument 'names' (try --help)"},
         {{"-h"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
@@ -307,12 +318,71 @@ TEST(Cli, StressAndIpaWriteTheSameNamesWithHowToSayThem)
               "t\u0259\u0301y\u0259x\u030Cx\u030Ci / t\u0259y\u0259\u0301x\u030Cx\u030Ci\t"
               "t\u0259.j\u0259\u03C7.\u03C7i");
 
+    // The syllable breaks are where the name was drawn: this ləstasəm is
+    // ləs·ta·səm, though the tables could also have made it lə·sta·səm.
+    EXPECT_EQ(runInProcess({"-m", "-c", "1", "--seed", "108", "--ipa"}).out,
+              "l\u0259stas\u0259m\tl\u0259s\u02C8ta.s\u0259m\n");
+
     // --unique writes the same names with --ipa as without.
     const auto unique = lines(with({"--unique", "-s", "1"}), "\n");
     const auto uniqueIpa = lines(with({"--unique", "-s", "1", "--ipa"}), "\n");
     ASSERT_EQ(uniqueIpa.size(), unique.size());
     for (std::size_t i = 0; i < unique.size(); ++i)
         EXPECT_EQ(uniqueIpa[i].substr(0, uniqueIpa[i].find('\t')), unique[i]);
+}
+
+// The tool says each name from its entries as drawn; howToSay() reads the
+// same entries from their text. They must agree on every field.
+TEST(Cli, RecordsAndSayingColumnsAgreeWithHowToSay)
+{
+    const std::vector<std::vector<std::string>> lists = {
+        // Every one- and two-syllable name of each kind, and longer ones.
+        {"-m", "-s", "1", "-c", "43", "--unique"},
+        {"-w", "-s", "1", "-c", "31", "--unique"},
+        {"-m", "-s", "2", "-c", "3913", "--unique"},
+        {"-w", "-s", "2", "-c", "2759", "--unique"},
+        {"-m", "-s", "5", "-c", "2000"},
+        {"-w", "-s", "4", "-c", "2000"},
+        {"-w", "-s", "20", "-c", "100", "--crlf"},
+    };
+    const auto joined = [](const auto& items, const auto& text) {
+        std::string out;
+        for (const auto& item : items)
+            out += (out.empty() ? "" : "\u00b7") + text(item);
+        return out;
+    };
+    for (auto args : lists) {
+        const std::string lineEnd = args.back() == "--crlf" ? "\r\n" : "\n";
+        args.insert(args.end(), {"--seed", "5"});
+        SCOPED_TRACE(shown(args));
+        auto tsvArgs = args;
+        tsvArgs.insert(tsvArgs.end(), {"--format", "tsv"});
+        auto textArgs = args;
+        textArgs.insert(textArgs.end(), {"--stress", "--ipa"});
+        const auto rows = lines(runInProcess(tsvArgs).out, lineEnd);
+        const auto sayings = lines(runInProcess(textArgs).out, lineEnd);
+        ASSERT_EQ(rows.size(), sayings.size() + 1);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto fields = lines(rows[i] + "\t", "\t");
+            ASSERT_EQ(fields.size(), 7u) << rows[i];
+            std::vector<std::string> texts;
+            for (const auto& syllable : lines(fields[1] + "\u00b7", "\u00b7"))
+                texts.push_back(names::fromDisplay(syllable).value());
+            const std::vector<std::string_view> entries(texts.begin(), texts.end());
+            const names::NameSaying saying = names::howToSay(entries);
+            const auto& stress = saying.stress;
+            SCOPED_TRACE(rows[i]);
+            EXPECT_EQ(fields[3],
+                      joined(stress.vowels, [](names::Vowel v) { return std::string(names::vowelLetter(v)); }));
+            EXPECT_EQ(fields[4], stress.stressed ? std::to_string(*stress.stressed + 1) : "");
+            EXPECT_EQ(fields[5], joined(stress.choices, [](std::size_t v) { return std::to_string(v + 1); }));
+            EXPECT_EQ(fields[6], saying.ipa);
+            std::string accented;
+            for (const auto& form : saying.accented)
+                accented += (accented.empty() ? "" : " / ") + form;
+            EXPECT_EQ(sayings[i - 1], (stress.stressed ? accented : fields[0] + "\t" + accented) + "\t" + saying.ipa);
+        }
+    }
 }
 
 TEST(Cli, EveryOutputReportsAFailedWrite)

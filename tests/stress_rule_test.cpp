@@ -62,6 +62,8 @@ TEST(StressRule, EachBranch)
         {"a single schwa", {"t{C4}n"}, "\u0259", 0, {0}},
         {"y glottalised is not the y of ay", {"ti", "pa", "way{A9}"}, "iaa", std::nullopt, {0, 1}},
         {"cut inside the name counts only at its end", {"cut", "m{C4}"}, "u\u0259", 0, {0}},
+        {"cut across entries", {"ti", "m{C4}", "c", "ut"}, "i\u0259u", 2, {2}},
+        {"ay across entries", {"ti", "m{C4}", "pa", "y"}, "i\u0259a", 2, {2}},
         {"vowelless entry first", {"p{A4}{AD}", "pa", "nu"}, "au", 0, {0}},
         {"vowelless entry in the middle", {"pa", "p{A4}{AD}", "ti{A8}", "nu"}, "aiu", std::nullopt, {0, 1}},
         {"vowelless entry last before the ending", {"m{C4}", "p{A4}{AD}", "nay"}, "\u0259a", 1, {1}},

@@ -55,10 +55,12 @@ std::size_t countOf(const std::string& text, std::string_view what)
 }
 
 // The name a line of output holds: the line itself, the first column of a
-// tsv row, or the "name" member that a JSON line starts with.
+// tsv row or of the text with --stress or --ipa, or the "name" member that a
+// JSON line starts with.
 std::string nameIn(const cli::Options& options, const std::string& line)
 {
-    if (options.format == cli::Format::Tsv)
+    const bool saying = options.format == cli::Format::Text && (options.stress || options.ipa);
+    if (options.format == cli::Format::Tsv || saying)
         return line.substr(0, line.find('\t'));
     constexpr std::string_view start = "{\"name\":\"";
     if (options.format == cli::Format::Json) {
@@ -75,7 +77,8 @@ void checkNames(const cli::Options& options, const std::string& out)
     std::uint64_t lines = 0;
     std::size_t start = 0;
     if (options.format == cli::Format::Tsv) {
-        require(out.starts_with(std::string("name\tsyllables\tlegacy_hex") + std::string(lineEnd)));
+        require(
+            out.starts_with("name\tsyllables\tlegacy_hex\tvowels\tstress\tstress_choices\tipa" + std::string(lineEnd)));
         start = out.find(lineEnd) + lineEnd.size();
     }
     for (; start < out.size(); ++lines) {
@@ -84,7 +87,9 @@ void checkNames(const cli::Options& options, const std::string& out)
         const auto line = out.substr(start, end - start);
         require(line.find_first_of("\r\n") == std::string::npos);
         const auto name = nameIn(options, line);
-        require(options.legacy || names::fromDisplay(name).has_value());
+        // With --stress the name may carry an accent, which is no letter of the names.
+        require(options.legacy || (options.stress && options.format == cli::Format::Text)
+                || names::fromDisplay(name).has_value());
         if (options.names.unique)
             require(seen.insert(name).second);
         start = end + lineEnd.size();

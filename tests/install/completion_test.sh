@@ -33,4 +33,9 @@ expect "ondrel-names-cli names" ""
 expect "ondrel-names-cli --fo" "--format"
 expect "ondrel-names-cli --format " "json text tsv"
 expect "ondrel-names-cli -c 5 --format t" "text tsv"
+# --format=VALUE as bash splits it at "=", and as one word where "=" breaks none.
+expect "ondrel-names-cli --format =" "json text tsv"
+expect "ondrel-names-cli --format = j" "json"
+expect "ondrel-names-cli -c = " ""
+expect "ondrel-names-cli --format=t" "--format=text --format=tsv"
 exit $((failures > 0))

@@ -1,0 +1,23 @@
+#include "names/spoken_entry.h"
+
+#include "names/display_form.h"
+#include "names/ipa_transcription.h"
+
+namespace names {
+
+SpokenEntry spokenEntry(std::string_view phonetic)
+{
+    SpokenEntry entry;
+    for (const char c : phonetic)
+        if (const auto vowel = vowelOf(c)) {
+            if (entry.vowel)
+                throw std::invalid_argument("an entry of more than one syllable: " + toDisplay(phonetic));
+            entry.vowel = vowel;
+        }
+    entry.display = toDisplay(phonetic);
+    entry.accented = entry.vowel ? withAccent({&phonetic, 1}, 0) : entry.display;
+    appendIpaLetters(entry.ipa, phonetic);
+    return entry;
+}
+
+} // namespace names

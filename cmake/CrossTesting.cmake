@@ -14,10 +14,14 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.d
                 OUTPUT_VARIABLE winpthread_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(libstdcxx_dir ${libstdcxx_dll} DIRECTORY)
 get_filename_component(winpthread_dir ${winpthread_dll} DIRECTORY)
-set(ONDREL_MINGW_RUNTIME_DIRS ${libstdcxx_dir} ${winpthread_dir})
+set(ONDREL_WINDOWS_DLL_DIRS ${libstdcxx_dir} ${winpthread_dir})
+# And the Qt DLLs, for the tests of the parts built on Qt.
+if(Qt6_FOUND)
+    list(APPEND ONDREL_WINDOWS_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+endif()
 
 set(ONDREL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
-string(JOIN ":" runtime_path ${ONDREL_MINGW_RUNTIME_DIRS})
+string(JOIN ":" runtime_path ${ONDREL_WINDOWS_DLL_DIRS})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine-run ${ONDREL_WINE_PREFIX} ${runtime_path})
 
 # Every start under Wine costs a second or more: each test program is one test.

@@ -2,20 +2,22 @@
 """Reads the tool's tsv and json output with real parsers and checks it
 against the text and 8-bit forms of the same names.
 
-usage: cli_formats_test.py ONDREL_NAMES_CLI
+usage: cli_formats_test.py [EMULATOR...] ONDREL_NAMES_CLI
+(an emulator such as Wine runs a cross-built tool)
 """
 import json
 import subprocess
 import sys
 import unittest
 
-CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "ondrel-names-cli"
+CLI = sys.argv[1:] or ["ondrel-names-cli"]
+del sys.argv[1:]
 KEYS = ["name", "syllables", "legacy_hex", "vowels", "stress", "stress_choices", "ipa"]
 VOWELS = {"a", "e", "i", "u", "\u0259"}
 
 
 def run(*args):
-    done = subprocess.run([CLI, *args], capture_output=True, stdin=subprocess.DEVNULL, check=False)
+    done = subprocess.run([*CLI, *args], capture_output=True, stdin=subprocess.DEVNULL, check=False)
     if done.returncode != 0:
         raise AssertionError(f"{args}: exit {done.returncode}: {done.stderr!r}")
     return done.stdout

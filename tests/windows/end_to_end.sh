@@ -2,8 +2,7 @@
 # Runs the Windows program as a person would, under Wine in an X server and a
 # Wine prefix of its own, both removed at the end whatever happens:
 #  1. from a folder named in the ANSI code page: the first start registers the
-#     font and ends; the second start in the same session (the wineserver
-#     kept alive between them, as a login session keeps its fonts) shows
+#     font and ends; the second start in the same session shows
 #     "Ondrel Names"; Make Names fills 20 names, read back through the
 #     clipboard and checked; Information opens the About window;
 #  2. after logging off, the same from a folder named outside the ANSI code page;
@@ -90,13 +89,27 @@ exit_program() {
     wait "$program_pid" || fail "the program exited with status $?"
 }
 
+# Windows keeps a font that AddFontResource registers until the user logs
+# off, for every program; Wine keeps it only in the process that registered
+# it. The test plays the session's part: the font the first start registered
+# goes to the prefix's Fonts folder, which every later Wine process loads,
+# and leaves it when the session ends.
+session_font="$drive_c/windows/Fonts/Ressa Phonetic.ttf"
+keep_font_for_session() { cp "$drive_c/$1/Ressa Phonetic.ttf" "$session_font"; }
+log_off() {
+    "$wineserver" -k
+    timeout 60 "$wineserver" -w || true
+    rm -f "$session_font"
+}
+
 # Copies the program to C:\$1 and runs the session of steps 1 and 2.
 session() {
     local name=$1 screenshots=$2
     local folder="C:\\$name"
     cp -r "$deployed" "$drive_c/$name"
-    "$wineserver" -p # the session outlives each start of the program
+    "$wineserver" -p # one wineserver for the session: each start is quicker
     first_start "$folder"
+    keep_font_for_session "$name"
 
     start_program "$folder\\ondrel-names.exe"
     poll 60 window_shown "Ondrel Names" || fail "the second start from $folder showed no window \"Ondrel Names\""
@@ -133,8 +146,7 @@ session() {
 
 echo "session 1: a folder named in the ANSI code page"
 session "Ondrel Names" yes
-"$wineserver" -k # logging off: the registered font goes
-timeout 60 "$wineserver" -w || true
+log_off
 
 echo "session 2: a folder named outside the ANSI code page"
 session $'\u0418\u043c\u0435\u043d\u0430 \u2713' no
@@ -148,7 +160,8 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OndrelNa
 [ -f "$installed/ondrel-names.exe" ] && [ -f "$installed/Ressa Phonetic.ttf" ] || fail "nothing installed"
 [ -f "$start_menu" ] || fail "no Start-menu entry"
 "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "no entry in Apps & features"
-# The font is still registered in this session, so the installed program shows its window.
+# The font is still registered in this session, so the installed program
+# shows its window.
 start_program 'C:\Program Files\Ondrel Names\ondrel-names.exe'
 poll 60 window_shown "Ondrel Names" || fail "the installed program showed no window"
 exit_program "$(window_id "Ondrel Names")"

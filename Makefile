@@ -10,10 +10,14 @@ run: build
 	@scripts/run-program $(BUILD_DIR)
 
 # The formatting check, then every test, in the development build and again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
+# build's tests without Qt under Wine. The Windows tests with Qt
+# (make windows-test) stay out: on a fresh machine their Qt build alone takes
+# the better part of an hour.
 test: format-check
 	$(MAKE) check PRESET=dev
 	$(MAKE) check PRESET=asan
+	$(MAKE) windows-core-test
 
 # The tests of one build: make check [PRESET=dev|release|asan]
 check: build

@@ -58,12 +58,6 @@ constexpr auto letters = std::to_array<IpaLetter>({
 constexpr std::string_view syllableBreak = ".";
 constexpr std::string_view stressMark = "\u02C8";
 
-std::size_t vowelCount(std::string_view phonetic)
-{
-    return static_cast<std::size_t>(
-        std::count_if(phonetic.begin(), phonetic.end(), [](char c) { return vowelOf(c).has_value(); }));
-}
-
 // The letters keyed by their phonetic codes, the longest first among those
 // that begin with one code, so that c̓ is found before c.
 class PhoneticLetters {

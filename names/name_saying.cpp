@@ -3,22 +3,15 @@
 #include "names/display_form.h"
 #include "names/ipa_transcription.h"
 
-#include <algorithm>
-
 namespace names {
 namespace {
-
-bool hasVowel(std::string_view entry)
-{
-    return std::any_of(entry.begin(), entry.end(), [](char c) { return vowelOf(c).has_value(); });
-}
 
 std::vector<std::string> syllablesOf(NameEntries name)
 {
     std::vector<std::string> syllables;
     std::string pending; // vowelless entries waiting for a syllable to join
     for (const auto entry : name) {
-        if (hasVowel(entry)) {
+        if (vowelCount(entry) > 0) {
             syllables.push_back(pending + toDisplay(entry));
             pending.clear();
         } else if (!syllables.empty()) {

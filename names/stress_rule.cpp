@@ -45,6 +45,12 @@ std::optional<Vowel> vowelOf(char phoneticCode)
     return std::nullopt;
 }
 
+std::size_t vowelCount(std::string_view phonetic)
+{
+    return static_cast<std::size_t>(
+        std::count_if(phonetic.begin(), phonetic.end(), [](char c) { return vowelOf(c).has_value(); }));
+}
+
 std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
 
 // The rule: the final vowel is stressed when the name ends in "cut" or "ay" or

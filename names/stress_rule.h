@@ -23,6 +23,9 @@ constexpr bool isFull(Vowel v) { return v != Vowel::Schwa; }
 // The vowel a phonetic code stands for, if it is one.
 std::optional<Vowel> vowelOf(char phoneticCode);
 
+// How many vowels phonetic text holds: a table entry holds one, or none.
+std::size_t vowelCount(std::string_view phonetic);
+
 // The vowel's letter in the display form: "a", "e", "i", "u" or "ə".
 std::string_view vowelLetter(Vowel vowel);
 

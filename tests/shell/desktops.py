@@ -28,6 +28,8 @@ def check(condition, what):
 def wait_for(find, what, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        if process.poll() is not None:
+            sys.exit(f"FAIL: the program ended with status {process.returncode}, before {what}")
         try:
             found = find()
         except Exception:  # the tree changes while it is read
@@ -35,7 +37,10 @@ def wait_for(find, what, seconds=20):
         if found:
             return found
         time.sleep(0.2)
-    sys.exit(f"FAIL: {what} within {seconds} s")
+    windows = subprocess.run(["xdotool", "search", "--name", "."], capture_output=True, text=True).stdout.split()
+    titles = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+              for w in windows]
+    sys.exit(f"FAIL: {what} did not come within {seconds} s; the windows on the screen: {titles}")
 
 
 def tree(accessible):
@@ -87,7 +92,9 @@ def screenshot(window_id, name):
 with open(os.path.join(out, "program.log"), "w") as log:
     process = subprocess.Popen([program], stdout=log, stderr=log)
 try:
-    main_x = wait_for(lambda: x_window("Ondrel Names"), 'no window "Ondrel Names"')
+    # A shared machine may stall a first start for many seconds: a generous
+    # bound, which a program that ends or hangs at start still fails.
+    main_x = wait_for(lambda: x_window("Ondrel Names"), 'the window "Ondrel Names"', seconds=60)
     application = wait_for(
         lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == process.pid),
                      None), "the program on the accessibility bus")
@@ -108,7 +115,7 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
     text = list_box.queryText()
-    names = wait_for(lambda: text.getText(0, -1).splitlines() or None, "no names after Enter on Make Names")
+    names = wait_for(lambda: text.getText(0, -1).splitlines() or None, "names after Enter on Make Names")
     check(len(names) == 20, f"{len(names)} names after Enter on Make Names")
 
     # The whole list shows without scrolling: at most the empty line after the
@@ -126,7 +133,7 @@ try:
     information = next(c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Information")
     actions = information.queryAction()
     actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
-    about_x = wait_for(lambda: x_window("About OndrelNames"), 'no window "About OndrelNames"')
+    about_x = wait_for(lambda: x_window("About OndrelNames"), 'the window "About OndrelNames"')
     check(on_screen(about_x[1]), f"the About window {about_x[1]} is not inside the screen")
     about = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "About OndrelNames"),
                      "the About window in the tree")

@@ -46,7 +46,7 @@ desktop() {
     # The session bus and everything started on it end with the session.
     DISPLAY=":$(head -n 1 "$dir/display")" timeout 120 dbus-run-session -- \
         env "$@" /usr/bin/python3 "$here/desktops.py" "$program" "$dir" "${size%x*}" "${size#*x}" "$list" \
-        || fail "$name: see above"
+        || fail "$name: see above; the program wrote: $(cat "$dir/program.log")"
     cleanup
 }
 

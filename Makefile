@@ -10,14 +10,12 @@ run: build
 	@scripts/run-program $(BUILD_DIR)
 
 # The formatting check, then every test, in the development build and again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
-# build's tests without Qt under Wine. The Windows tests with Qt
-# (make windows-test) stay out: on a fresh machine their Qt build alone takes
-# the better part of an hour.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then every Windows
+# test under Wine (on a fresh machine this first makes Qt for Windows).
 test: format-check
 	$(MAKE) check PRESET=dev
 	$(MAKE) check PRESET=asan
-	$(MAKE) windows-core-test
+	$(MAKE) windows-test
 
 # The tests of one build: make check [PRESET=dev|release|asan]
 check: build
@@ -68,7 +66,7 @@ fuzz:
 	done
 
 # Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
-# The first run makes Qt for Windows (scripts/build-qt-windows, about 45
+# The first run makes Qt for Windows (scripts/build-qt-windows, about 20
 # minutes on 2 cores) into a cache outside the tree; later runs reuse it.
 # Leaves the installer build/windows/ondrel-names-<version>-setup.exe and
 # the program folder build/windows/deploy.
@@ -84,7 +82,7 @@ windows:
 windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
-# The same without Qt (minutes, not the Qt build's hour): the core, the tool,
+# The same without Qt (minutes, without the Qt build): the core, the tool,
 # the font registration and their tests, under Wine.
 windows-core-test:
 	@scripts/install-deps --windows

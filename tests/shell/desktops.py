@@ -92,9 +92,7 @@ def screenshot(window_id, name):
 with open(os.path.join(out, "program.log"), "w") as log:
     process = subprocess.Popen([program], stdout=log, stderr=log)
 try:
-    # A shared machine may stall a first start for many seconds: a generous
-    # bound, which a program that ends or hangs at start still fails.
-    main_x = wait_for(lambda: x_window("Ondrel Names"), 'the window "Ondrel Names"', seconds=60)
+    main_x = wait_for(lambda: x_window("Ondrel Names"), 'the window "Ondrel Names"')
     application = wait_for(
         lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == process.pid),
                      None), "the program on the accessibility bus")

@@ -34,8 +34,10 @@ desktop() {
     local dir="$out/$name"
     mkdir -p "$dir"
     rm -f "$dir/display"
-    # Xvfb picks a free display itself and writes its number on fd 3.
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" -dpi 96 3>"$dir/display" 2>"$dir/xvfb.log" &
+    # Xvfb picks a free display itself and writes its number on fd 3. It must
+    # not reset when its last client leaves: it would refuse the program if
+    # it started while one of the checks' xdotool calls ended.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" -dpi 96 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$dir/display" ] && break

@@ -20,21 +20,25 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to 20 seconds for a window titled exactly $1 and prints its id.
+# Waits up to 20 seconds for a window titled exactly $1 and prints its id;
+# fails when none shows, at once when the program has ended.
 wait_for_window() {
     local id
     for _ in $(seq 200); do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the window \"$1\" showed: $(cat "$out/program.log")"
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
-    return 1
+    fail "no window \"$1\" within 20 s"
 }
 
 # Xvfb picks a free display itself and writes its number on fd 3, so that
-# several runs can share a machine.
+# several runs can share a machine. Without -noreset it resets whenever its
+# last client leaves, and refuses a client that comes in the meantime: the
+# program starting just after a check of the display.
 rm -f "$out/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$out/display" 2>"$out/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 3>"$out/display" 2>"$out/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$out/display" ] && break
@@ -57,7 +61,7 @@ started=$(date +%s%N)
 "$program" 2>"$out/program.log" &
 pids+=($!)
 program_pid=$!
-main=$(wait_for_window "Ondrel Names") || fail "no window \"Ondrel Names\" within 20 s"
+main=$(wait_for_window "Ondrel Names")
 echo "window shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 xdotool windowfocus --sync "$main"
 
@@ -79,7 +83,7 @@ sleep 0.3
 import -window "$main" "$out/main-window.png"
 
 xdotool mousemove --window "$main" 340 $(( menu_bar + 20 )) click 1
-about=$(wait_for_window "About OndrelNames") || fail "no About window within 20 s"
+about=$(wait_for_window "About OndrelNames")
 sleep 0.3
 import -window "$about" "$out/about-window.png"
 

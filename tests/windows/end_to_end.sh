@@ -55,7 +55,9 @@ window_gone() { ! window_shown "$1"; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # An X server of its own; it picks a free display and writes its number on fd 3.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1366x768x24 -dpi 96 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: a server that resets when its last client leaves refuses whoever
+# connects meanwhile (the program, just after a check of the display).
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1366x768x24 -dpi 96 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 poll 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"

@@ -1,12 +1,12 @@
 #include "cli/name_stream.h"
 
 #include "cli/record_formats.h"
+#include "cli/record_pieces.h"
 #include "cli/saying_columns.h"
 
 #include "names/display_vocabulary.h"
 #include "names/make_names.h"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,10 +34,9 @@ bool streamLines(std::FILE* out, const Options& options, platform::RandomSource&
                  std::size_t lineBytes, std::string_view header, Write write)
 {
     names::BlockSink sink(outputBlockBytes, writerTo(out));
-    char* room = sink.room(header.size());
-    if (!header.empty())
-        std::memcpy(room, header.data(), header.size());
-    return sink.commit(room + header.size())
+    PieceCursor headerLine(sink.room(header.size()));
+    headerLine.append(header);
+    return sink.commit(headerLine.end())
         && names::makeNames(options.names, rng,
                             [&](const names::DrawnName& name) {
                                 return sink.commit(write(sink.room(lineBytes), NameRecord(name, pieces)));

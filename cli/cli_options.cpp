@@ -154,8 +154,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     std::vector<std::string> operands;
     parser.add_option("operands", operands);
 
+    // Windows tools show their help for /?; the end of the options keeps it an argument.
+    std::vector<std::string> tokens(args.rbegin(), args.rend()); // the parser takes them last first
+    const auto optionsEnd = std::find(tokens.rbegin(), tokens.rend(), "--");
+    std::replace(tokens.rbegin(), optionsEnd, std::string("/?"), std::string("--help"));
     try {
-        parser.parse(std::vector<std::string>(args.rbegin(), args.rend())); // the parser takes them last first
+        parser.parse(std::move(tokens));
     } catch (const CLI::ParseError& error) {
         return UsageError{complaint(error.what(), values, flags)};
     }
@@ -227,7 +231,7 @@ std::string usageText(std::string_view program)
           "                      the choices if there are any (tsv and json always\n"
           "                      hold the stress and the IPA, with or without these)\n"
           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
-          "  -h, --help          show this help and exit\n"
+          "  -h, --help, /?      show this help and exit\n"
           "      --version       show the version and exit\n"
           "\n"
           "Short options take their value attached or as the next argument (-c5, -c 5),\n"

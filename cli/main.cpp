@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv)
 {
-    // The names are UTF-8 and their line ends are chosen by the options.
-    const platform::RawUtf8StandardOutput output;
+    // The names are UTF-8 (or the old font's codes) and their line ends are
+    // chosen by the options.
+    const auto output = platform::standardOutput();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return cli::run(args, stdout, stderr);
+    return cli::run(args, *output, stderr);
 }

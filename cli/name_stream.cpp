@@ -13,16 +13,17 @@
 namespace cli {
 namespace {
 
-auto writerTo(std::FILE* out)
+auto writerTo(platform::TextOutput& out, platform::Encoding encoding = platform::Encoding::Utf8)
 {
-    return [out](std::string_view block) { return std::fwrite(block.data(), 1, block.size(), out) == block.size(); };
+    return [&out, encoding](std::string_view block) { return out.write(block, encoding); };
 }
 
 template <class Entry>
-bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<Entry>& vocabulary,
+bool streamList(platform::TextOutput& out, const Options& options, const names::Vocabulary<Entry>& vocabulary,
                 platform::RandomSource& rng)
 {
-    names::BlockSink sink(outputBlockBytes, writerTo(out));
+    names::BlockSink sink(outputBlockBytes,
+                          writerTo(out, options.legacy ? platform::Encoding::LegacyCodes : platform::Encoding::Utf8));
     const names::TextForm<Entry> form{vocabulary, options.crlf ? names::LineEnd::CrLf : names::LineEnd::Lf};
     return names::makeNames(options.names, form, rng, sink) && sink.finish();
 }
@@ -30,8 +31,8 @@ bool streamList(std::FILE* out, const Options& options, const names::Vocabulary<
 // Each name as drawn, written by write(out, record) into room of `lineBytes`
 // bytes, after `header`, in blocks.
 template <class Write>
-bool streamLines(std::FILE* out, const Options& options, platform::RandomSource& rng, const RecordPieces& pieces,
-                 std::size_t lineBytes, std::string_view header, Write write)
+bool streamLines(platform::TextOutput& out, const Options& options, platform::RandomSource& rng,
+                 const RecordPieces& pieces, std::size_t lineBytes, std::string_view header, Write write)
 {
     names::BlockSink sink(outputBlockBytes, writerTo(out));
     PieceCursor headerLine(sink.room(header.size()));
@@ -44,7 +45,7 @@ bool streamLines(std::FILE* out, const Options& options, platform::RandomSource&
         && sink.finish();
 }
 
-bool streamSayings(std::FILE* out, const Options& options, platform::RandomSource& rng)
+bool streamSayings(platform::TextOutput& out, const Options& options, platform::RandomSource& rng)
 {
     const RecordPieces pieces(options.names.kind, sayingPieces);
     const std::string_view lineEnd = options.crlf ? "\r\n" : "\n";
@@ -53,7 +54,7 @@ bool streamSayings(std::FILE* out, const Options& options, platform::RandomSourc
         [&](char* at, const NameRecord& record) { return writeSayingColumns(at, record, options, lineEnd); });
 }
 
-bool streamRecords(std::FILE* out, const Options& options, platform::RandomSource& rng)
+bool streamRecords(platform::TextOutput& out, const Options& options, platform::RandomSource& rng)
 {
     const std::size_t bytes = recordBytes(options.names.syllables);
     if (options.format == Format::Json) {
@@ -68,7 +69,7 @@ bool streamRecords(std::FILE* out, const Options& options, platform::RandomSourc
 
 } // namespace
 
-bool streamNames(std::FILE* out, const Options& options, platform::RandomSource& rng)
+bool streamNames(platform::TextOutput& out, const Options& options, platform::RandomSource& rng)
 {
     if (options.format != Format::Text)
         return streamRecords(out, options, rng);

@@ -2,9 +2,9 @@
 
 #include "cli/cli_options.h"
 #include "platform/random_source.h"
+#include "platform/text_output.h"
 
 #include <cstddef>
-#include <cstdio>
 
 namespace cli {
 
@@ -15,6 +15,6 @@ inline constexpr std::size_t outputBlockBytes = std::size_t{64} * 1024;
 // by block, so memory stays the same for any count (a list without repeats
 // also remembers the names it made). The request must be valid. False when
 // writing failed.
-bool streamNames(std::FILE* out, const Options& options, platform::RandomSource& rng);
+bool streamNames(platform::TextOutput& out, const Options& options, platform::RandomSource& rng);
 
 } // namespace cli

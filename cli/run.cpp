@@ -27,9 +27,9 @@ int usageError(std::FILE* err, const std::string& message)
 }
 
 // Writes text and flushes it, so that a full disk or a closed output shows now.
-bool writeAll(std::FILE* out, const std::string& text)
+bool writeAll(platform::TextOutput& out, const std::string& text)
 {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    return out.write(text, platform::Encoding::Utf8) && out.flush();
 }
 
 int writeError(std::FILE* err, const char* what)
@@ -39,7 +39,7 @@ int writeError(std::FILE* err, const char* what)
     return 1;
 }
 
-int runOptions(const Options& options, std::FILE* out, std::FILE* err)
+int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err)
 {
     if (options.help)
         return writeAll(out, usageText(program)) ? 0 : writeError(err, "the help");
@@ -70,12 +70,12 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
     if (options.verbose && !options.seed)
         std::fprintf(err, "%s: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", program, seed, seed);
     platform::RandomSource rng(seed);
-    return streamNames(out, options, rng) && std::fflush(out) == 0 ? 0 : writeError(err, "the names");
+    return streamNames(out, options, rng) && out.flush() ? 0 : writeError(err, "the names");
 }
 
 } // namespace
 
-int run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
+int run(std::span<const std::string_view> args, platform::TextOutput& out, std::FILE* err)
 {
     try {
         const auto parsed = parseArguments(args);
@@ -87,6 +87,12 @@ int run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
         std::fprintf(err, "%s: %s\n", program, e.what());
         return 1;
     }
+}
+
+int run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
+{
+    platform::FileOutput file(out);
+    return run(args, file, err);
 }
 
 } // namespace cli

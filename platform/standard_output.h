@@ -1,20 +1,15 @@
 #pragma once
 
+#include "platform/text_output.h"
+
+#include <memory>
+
 namespace platform {
 
-// While it exists, standard output carries the program's bytes unchanged: no
-// line end is rewritten, and a console shows the text as UTF-8. What it
-// changed is put back when it goes.
-class RawUtf8StandardOutput {
-public:
-    RawUtf8StandardOutput();
-    // NOLINTNEXTLINE(performance-trivially-destructible): not trivial on Windows
-    ~RawUtf8StandardOutput();
-    RawUtf8StandardOutput(const RawUtf8StandardOutput&) = delete;
-    RawUtf8StandardOutput& operator=(const RawUtf8StandardOutput&) = delete;
-
-private:
-    [[maybe_unused]] unsigned previousConsoleCodePage_ = 0; // 0: nothing to put back
-};
+// The program's standard output. Wherever it goes its bytes keep their line
+// ends exactly; a file or a pipe gets them unchanged. On Windows a console
+// gets UTF-8 text as the characters it encodes, and the old font's codes as
+// bytes, which the console shows in its own code page.
+std::unique_ptr<TextOutput> standardOutput();
 
 } // namespace platform

@@ -5,7 +5,6 @@
 
 namespace platform {
 
-RawUtf8StandardOutput::RawUtf8StandardOutput() = default;
-RawUtf8StandardOutput::~RawUtf8StandardOutput() = default;
+std::unique_ptr<TextOutput> standardOutput() { return std::make_unique<FileOutput>(stdout); }
 
 } // namespace platform

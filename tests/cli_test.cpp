@@ -214,6 +214,9 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"-c", "1", "--", "-m"}, 2, "ondrel-names-cli: unexpected argument '-m' (try --help)"},
         {{"names"}, 2, "ondrel-names-cli: unexpected argument 'names' (try --help)"},
         {{"-h"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
+        // /? asks for the help, as it does of Windows tools, but not as an argument after --.
+        {{"-m", "/?", "-c", "3"}, 0, "Usage: ondrel-names-cli [OPTION]..."},
+        {{"--", "/?"}, 2, "ondrel-names-cli: unexpected argument '/?' (try --help)"},
         {{"--version"}, 0, "ondrel-names-cli 1.0.3"},
         // Unknown options, with a suggestion where one is close.
         {{"--cout", "3"}, 2, "ondrel-names-cli: unknown option '--cout' (did you mean --count?)"},
@@ -272,6 +275,15 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
             EXPECT_EQ(run.err, c.first + "\n");
         }
     }
+}
+
+TEST(Cli, SlashQuestionMarkShowsTheHelpAsWindowsToolsDo)
+{
+    const auto help = runCli({"--help"});
+    const auto asked = runCli({"/?"});
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    EXPECT_TRUE(asked.out.starts_with("Usage: ondrel-names-cli [OPTION]...\n")) << asked.out;
+    EXPECT_EQ(asked.out, help.out);
 }
 
 TEST(Cli, StressAndIpaWriteTheSameNamesWithHowToSayThem)

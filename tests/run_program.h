@@ -14,8 +14,9 @@ struct ProgramRun {
 };
 
 // Where the program's standard output goes: a file that is read back, a
-// device that is always full (Linux only), or nowhere (stdout closed, Linux only).
-enum class Stdout { File, Full, Closed };
+// device that is always full (Linux only), nowhere (stdout closed, Linux
+// only), or the console of the calling program (Windows only).
+enum class Stdout { File, Full, Closed, Console };
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target = Stdout::File);
 

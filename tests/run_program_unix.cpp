@@ -25,6 +25,8 @@ std::string slurp(const std::string& path)
 // output never blocks a pipe.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
+    if (target == Stdout::Console)
+        return {};
     char outPath[] = "/tmp/run-program-out-XXXXXX";
     char errPath[] = "/tmp/run-program-err-XXXXXX";
     const int outFd = mkstemp(outPath);

@@ -52,10 +52,11 @@ std::string readAll(HANDLE file)
 
 } // namespace
 
-// stdout and stderr go to temporary files, so a large output never blocks a pipe.
+// stdout (unless it goes to the console) and stderr go to temporary files, so
+// a large output never blocks a pipe.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
-    if (target != Stdout::File)
+    if (target != Stdout::File && target != Stdout::Console)
         return {};
 
     std::string commandLine = quoted(program);
@@ -65,7 +66,10 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     const HANDLE in
         = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
-    const HANDLE out = temporaryFile();
+    const HANDLE out = target == Stdout::Console
+        ? CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                      OPEN_EXISTING, 0, nullptr)
+        : temporaryFile();
     const HANDLE err = temporaryFile();
 
     ProgramRun run;
@@ -85,7 +89,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
         run.status = static_cast<int>(status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        run.out = readAll(out);
+        if (target == Stdout::File)
+            run.out = readAll(out);
         run.err = readAll(err);
     }
     for (const HANDLE h : {in, out, err})

@@ -58,18 +58,18 @@ std::vector<std::wstring> consoleRows(const std::wstring& text)
 
 HANDLE console = INVALID_HANDLE_VALUE;
 
-// A console of this program's own, empty, with the cursor at its top.
+// A console of this program's own, which the programs it starts write to.
 bool openConsole()
 {
     FreeConsole();
     if (!AllocConsole())
         return false;
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+    console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                           OPEN_EXISTING, 0, nullptr);
     return console != INVALID_HANDLE_VALUE && SetConsoleScreenBufferSize(console, {consoleWidth, consoleHeight});
 }
 
+// Empty, with the cursor at the top.
 void clearConsole()
 {
     DWORD cleared = 0;
@@ -77,28 +77,9 @@ void clearConsole()
     SetConsoleCursorPosition(console, {0, 0});
 }
 
-// Runs the tool with its standard output on the console; false when it could
-// not be started or did not end within a minute with status 0.
-bool runOnConsole(const std::vector<std::string>& args)
+testing_support::ProgramRun runOnConsole(const std::vector<std::string>& args)
 {
-    std::string commandLine = "\"" + tool + "\"";
-    for (const auto& arg : args)
-        commandLine += " " + arg;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = console;
-    startup.hStdError = console;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    const bool ended = WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0;
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return ended && status == 0;
+    return testing_support::runProgram(tool, args, testing_support::Stdout::Console);
 }
 
 // What the console holds, row by row, down to the cursor.
@@ -135,7 +116,8 @@ TEST_F(OnConsole, ShowsTheNamesAsTheToolWritesThemIntoAFile)
         clearConsole();
         const auto file = testing_support::runProgram(tool, args);
         ASSERT_EQ(file.status, 0) << file.err;
-        ASSERT_TRUE(runOnConsole(args));
+        const auto onConsole = runOnConsole(args);
+        ASSERT_EQ(onConsole.status, 0) << onConsole.err;
         const auto expected = consoleRows(decoded(file.out, CP_UTF8));
         EXPECT_EQ(consoleText(), expected);
         EXPECT_GE(expected.size(), 3u);
@@ -151,7 +133,8 @@ TEST_F(OnConsole, ShowsTheOldFontsCodesInItsOwnCodePage)
     const auto file = testing_support::runProgram(tool, args);
     ASSERT_EQ(file.status, 0) << file.err;
     ASSERT_NE(file.out.find_first_of("\x9f\xa1\xa4\xa8\xa9\xad\xc3\xc4\x9b\x9c"), std::string::npos);
-    ASSERT_TRUE(runOnConsole(args));
+    const auto onConsole = runOnConsole(args);
+    ASSERT_EQ(onConsole.status, 0) << onConsole.err;
     EXPECT_EQ(consoleText(), consoleRows(decoded(file.out, codePage)));
     EXPECT_EQ(GetConsoleOutputCP(), codePage);
 }

@@ -1,66 +1,210 @@
-; The installer of Ondrel Names for 64-bit Windows. windows/CMakeLists.txt
-; defines VERSION, SOURCE_DIR (the deployed program), OUT_FILE and the
-; generated lists of files it installs and removes.
+; The installer of Ondrel Names for 64-bit Windows. windows/make_installer.cmake
+; defines VERSION, PROGRAM (what the shortcuts start), OUT_FILE, LICENCE (the
+; text of the licence page), ICON and WELCOME_IMAGE (where there are), and
+; INSTALL_LIST and UNINSTALL_LIST, the generated lists of the files it
+; installs and removes.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 !define PRODUCT "Ondrel Names"
+!define PUBLISHER "The Ondrel Names developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OndrelNames"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUT_FILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; Installing again offers the folder of the copy installed before.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ManifestDPIAware true
+BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} Setup"
-VIAddVersionKey /LANG=1033 "CompanyName" "The Ondrel Names developers"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "The Ondrel Names developers"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
+; The copy installed before, from its uninstall entry: Setup removes it first,
+; so that one copy stays, wherever the new one goes.
+Var PreviousFolder
+Var PreviousVersion
+Var PreviousNote ; said on the welcome page
+; The outermost of the folders Setup makes for the program folder ("" when
+; that folder was there before); the uninstaller removes them when empty.
+Var FirstFolderMade
+
+;--------------------------------------------------------------------------
+; Pages
+
+!ifdef ICON
+    !define MUI_ICON "${ICON}"
+    !define MUI_UNICON "${ICON}"
+!endif
+!ifdef WELCOME_IMAGE
+    !define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_IMAGE}"
+!endif
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_SMALLDESC
+
+!define MUI_WELCOMEPAGE_TEXT "Setup will guide you through the installation of $(^NameDA).$\r$\n$\r$\n$PreviousNote$_CLICK"
+!insertmacro MUI_PAGE_WELCOME
+; The licences are there to read: there is nothing to agree to.
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "Please read the licences of $(^NameDA) and of its font."
+!define MUI_LICENSEPAGE_TEXT_TOP "What the program is, and the licence of the font that comes with it:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$_CLICK"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunProgram
+!insertmacro MUI_PAGE_FINISH
+
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+
 !insertmacro MUI_LANGUAGE "English"
+
+;--------------------------------------------------------------------------
+; Installing
 
 Function .onInit
     SetShellVarContext all
+    ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $PreviousVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $PreviousFolder != ""
+        StrCpy $PreviousNote "${PRODUCT} $PreviousVersion is installed in $PreviousFolder. Setup removes it and installs ${PRODUCT} ${VERSION} in the folder you choose.$\r$\n$\r$\n"
+    ${EndIf}
 FunctionEnd
+
+; Runs the uninstaller of the copy installed before, and waits for it. It
+; runs from a copy of itself, so that it can remove its own file and folder.
+Function RemovePreviousCopy
+    ${If} $PreviousFolder == ""
+    ${OrIfNot} ${FileExists} "$PreviousFolder\uninstall.exe"
+        Return
+    ${EndIf}
+    DetailPrint "Removing ${PRODUCT} $PreviousVersion from $PreviousFolder"
+    InitPluginsDir
+    CopyFiles /SILENT "$PreviousFolder\uninstall.exe" "$PLUGINSDIR\uninstall-previous.exe"
+    ClearErrors
+    ExecWait '"$PLUGINSDIR\uninstall-previous.exe" /S _?=$PreviousFolder' $0
+    Delete "$PLUGINSDIR\uninstall-previous.exe"
+    ${If} ${Errors}
+    ${OrIf} $0 != 0
+        MessageBox MB_OK|MB_ICONSTOP "Setup could not remove ${PRODUCT} $PreviousVersion from $PreviousFolder." /SD IDOK
+        Abort
+    ${EndIf}
+FunctionEnd
+
+; Finds the outermost folder of $INSTDIR that is not there yet.
+Function FindFoldersToMake
+    StrCpy $FirstFolderMade ""
+    StrCpy $0 "$INSTDIR"
+    ${DoUntil} ${FileExists} "$0\*.*"
+        StrCpy $FirstFolderMade "$0"
+        ${GetParent} "$0" $0
+        ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
+    ${Loop}
+FunctionEnd
+
+Function WriteUninstallEntry
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "FirstFolderMade" "$FirstFolderMade"
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+FunctionEnd
+
+Section "${PRODUCT}" SectionProgram
+    SectionIn RO
+    Call RemovePreviousCopy
+    Call FindFoldersToMake
+    !include "${INSTALL_LIST}"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The shortcuts start the program in its own folder.
+    SetOutPath "$INSTDIR"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+    Call WriteUninstallEntry
+SectionEnd
+
+Section /o "Desktop shortcut" SectionDesktopShortcut
+    SetOutPath "$INSTDIR"
+    CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "DesktopShortcut" 1
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "${PRODUCT} with everything it needs, and its entry in the Start menu."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktopShortcut} "A shortcut to ${PRODUCT} on the desktop."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Function RunProgram
+    SetOutPath "$INSTDIR"
+    Exec '"$INSTDIR\${PROGRAM}"'
+FunctionEnd
+
+;--------------------------------------------------------------------------
+; Uninstalling: removes exactly what Setup put in place, so that a folder the
+; user chose that holds other files keeps them.
 
 Function un.onInit
     SetShellVarContext all
 FunctionEnd
 
-Section "Install"
-    !include "${INSTALL_LIST}"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+; Removes the program folder and the folders above it that Setup made, up to
+; $FirstFolderMade, each only when it is empty.
+Function un.RemoveFoldersMade
+    ${If} $FirstFolderMade == ""
+        Return ; the program folder was there before Setup
+    ${EndIf}
+    ; Only a folder that holds the program folder, or is that folder.
+    StrLen $1 "$FirstFolderMade"
+    StrCpy $2 "$INSTDIR" $1
+    StrCpy $3 "$INSTDIR" 1 $1
+    ${If} $2 != $FirstFolderMade
+        Return
+    ${ElseIf} $3 != ""
+    ${AndIf} $3 != "\"
+        Return
+    ${EndIf}
+    StrCpy $0 "$INSTDIR"
+    ${Do}
+        RMDir "$0"
+        ${If} $0 == $FirstFolderMade
+            ${Break}
+        ${EndIf}
+        ${GetParent} "$0" $0
+    ${LoopUntil} $0 == ""
+FunctionEnd
 
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Ondrel Names developers"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-SectionEnd
-
-; Removes exactly what the installer put in place, so a folder the user
-; chose that holds other files keeps them.
 Section "Uninstall"
+    ReadRegStr $FirstFolderMade HKLM "${UNINSTALL_KEY}" "FirstFolderMade"
+    ReadRegDWORD $4 HKLM "${UNINSTALL_KEY}" "DesktopShortcut"
     !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    ${If} $4 = 1
+        Delete "$DESKTOP\${PRODUCT}.lnk"
+    ${EndIf}
+    Call un.RemoveFoldersMade
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -16,55 +16,11 @@ deployed=$(realpath "$1")
 installer=$(realpath "$2")
 list_check=$(realpath "$3")
 out=$(realpath -m "$4")
-mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=wine_session.sh
+source "$(dirname "$(realpath "$0")")/wine_session.sh" "$out"
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-work=$(mktemp -d "$out/run.XXXXXX")
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-drive_c=$WINEPREFIX/drive_c
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -d "$WINEPREFIX" ] && timeout 30 "$wineserver" -k 2>/dev/null || true
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls `command...` every 0.2 s until it succeeds or `seconds` have passed.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
-window_gone() { ! window_shown "$1"; }
-process_ended() { ! kill -0 "$1" 2>/dev/null; }
-
-# An X server of its own; it picks a free display and writes its number on fd 3.
-# -noreset: a server that resets when its last client leaves refuses whoever
-# connects meanwhile (the program, just after a check of the display).
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1366x768x24 -dpi 96 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-poll 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-echo "making a Wine prefix"
-timeout 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n 5 "$work/wineboot.log")"
-timeout 60 "$wineserver" -w
+start_x_server 1366x768
+make_wine_prefix
 
 # Starts the program at Windows path $1 in the background; its pid in $program_pid.
 start_program() {
@@ -92,16 +48,12 @@ exit_program() {
 }
 
 # Windows keeps a font that AddFontResource registers until the user logs
-# off, for every program; Wine keeps it only in the process that registered
-# it. The test plays the session's part: the font the first start registered
-# goes to the prefix's Fonts folder, which every later Wine process loads,
-# and leaves it when the session ends.
-session_font="$drive_c/windows/Fonts/Ressa Phonetic.ttf"
-keep_font_for_session() { cp "$drive_c/$1/Ressa Phonetic.ttf" "$session_font"; }
+# off, for every program; Wine keeps it as long as its server process runs,
+# which ends about 3 s after the last Wine program. A session keeps one
+# server running (wineserver -p), and logging off ends it.
 log_off() {
     "$wineserver" -k
     timeout 60 "$wineserver" -w || true
-    rm -f "$session_font"
 }
 
 # Copies the program to C:\$1 and runs the session of steps 1 and 2.
@@ -109,9 +61,8 @@ session() {
     local name=$1 screenshots=$2
     local folder="C:\\$name"
     cp -r "$deployed" "$drive_c/$name"
-    "$wineserver" -p # one wineserver for the session: each start is quicker
+    "$wineserver" -p # one wineserver for the session: it keeps the font registered, and each start is quicker
     first_start "$folder"
-    keep_font_for_session "$name"
 
     start_program "$folder\\ondrel-names.exe"
     poll 60 window_shown "Ondrel Names" || fail "the second start from $folder showed no window \"Ondrel Names\""

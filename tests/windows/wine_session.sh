@@ -11,9 +11,13 @@ wineserver=/usr/lib/wine/wineserver
 mkdir -p "$1"
 work=$(mktemp -d "$1/run.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
-# No Mono or Gecko installer prompts, and no Linux menu entries made for the
-# shortcuts the programs make.
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+# No Mono or Gecko installer prompts.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine links the prefix's Desktop and other user folders to the home folder,
+# and makes Linux menu entries there for the shortcuts programs make: a home
+# of the test's own keeps all that in the working folder.
+export HOME=$work/home
+mkdir "$HOME"
 drive_c=$WINEPREFIX/drive_c
 
 pids=()

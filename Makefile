@@ -3,16 +3,17 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint format-check fuzz package windows windows-test \
+.PHONY: run test check build deps bench clean lint layers format-check fuzz package windows windows-test \
 	windows-core-test linux-parts-for-windows
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-# The formatting check, then every test, in the development build and again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then every Windows
-# test under Wine (on a fresh machine this first makes Qt for Windows).
-test: format-check
+# The formatting and layering checks, then every test, in the development
+# build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# every Windows test under Wine (on a fresh machine this first makes Qt for
+# Windows).
+test: format-check layers
 	$(MAKE) check PRESET=dev
 	$(MAKE) check PRESET=asan
 	$(MAKE) windows-test
@@ -47,6 +48,11 @@ clean:
 # The project's own code is formatted as .clang-format says (part of make test).
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# What each folder may include: names/ only the standard library, the
+# tool and the windows nothing of each other (scripts/check-layers).
+layers:
+	@/usr/bin/python3 scripts/check-layers
 
 # Style and static checks: the formatting and clang-tidy over the project's own code.
 # clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.

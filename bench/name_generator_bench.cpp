@@ -1,6 +1,6 @@
-#include "names/display_vocabulary.h"
-#include "names/make_names.h"
-#include "platform/random_source.h"
+#include "names/draw/make_names.h"
+#include "names/tables/display_vocabulary.h"
+#include "platform/core/random_source.h"
 
 #include <benchmark/benchmark.h>
 

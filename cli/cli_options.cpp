@@ -119,8 +119,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
          }},
         {"--format", "one of text, tsv and json",
          [](std::string_view text, Options& o) {
-             static constexpr std::pair<std::string_view, Format> formats[]
-                 = {{"text", Format::Text}, {"tsv", Format::Tsv}, {"json", Format::Json}};
+             static constexpr std::pair<std::string_view, names::ListFormat> formats[] = {
+                 {"text", names::ListFormat::Text}, {"tsv", names::ListFormat::Tsv}, {"json", names::ListFormat::Json}};
              for (const auto& [name, format] : formats)
                  if (text == name) {
                      o.format = format;
@@ -173,9 +173,9 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     if (options.legacy && (options.stress || options.ipa))
         return UsageError{std::string(options.stress ? "--stress" : "--ipa")
                           + " writes Unicode and cannot be used with --legacy"};
-    if (options.legacy && options.format != Format::Text)
+    if (options.legacy && options.format != names::ListFormat::Text)
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
-    if (options.stats && options.format == Format::Tsv)
+    if (options.stats && options.format == names::ListFormat::Tsv)
         return UsageError{"--stats writes text or json, not tsv"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;

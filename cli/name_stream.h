@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cli_options.h"
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
 
 #include <cstddef>
 #include <cstdio>

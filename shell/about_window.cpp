@@ -1,8 +1,8 @@
 #include "shell/about_window.h"
 
-#include "names/display_form.h"
-#include "platform/app_info.h"
-#include "platform/version.h"
+#include "names/tables/display_form.h"
+#include "platform/core/version.h"
+#include "platform/qt/app_info.h"
 #include "shell/app_icon.h"
 #include "shell/twips.h"
 #include "shell/window_frame.h"

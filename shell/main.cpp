@@ -1,4 +1,4 @@
-#include "platform/app_info.h"
+#include "platform/qt/app_info.h"
 #include "shell/main_window.h"
 #include "shell/startup_font_check.h"
 

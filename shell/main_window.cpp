@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
-#include "names/make_names.h"
-#include "platform/locale_number.h"
+#include "names/draw/make_names.h"
+#include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
 #include "shell/name_list_edit.h"
@@ -167,11 +167,11 @@ void MainWindow::createControls()
 
 void MainWindow::createMenu()
 {
-    fileMenu_ = named(menuBar()->addMenu(tr("&File")), "mnuFile");
-    printAction_ = named(fileMenu_->addAction(tr("&Print...")), "mnuFilePrint");
-    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    named(fileMenu_->addSeparator(), "mnuFileBar5");
-    exitAction_ = named(fileMenu_->addAction(tr("E&xit")), "mnuFileExit");
+    QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "mnuFile");
+    printAction_ = named(fileMenu->addAction(tr("&Print...")), "mnuFilePrint");
+    printAction_->setShortcut(QKeySequence::Print);
+    named(fileMenu->addSeparator(), "mnuFileBar5");
+    exitAction_ = named(fileMenu->addAction(tr("E&xit")), "mnuFileExit");
 }
 
 void MainWindow::connectSignals()

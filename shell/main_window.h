@@ -1,8 +1,8 @@
 #pragma once
 
-#include "names/display_vocabulary.h"
-#include "platform/random_source.h"
-#include "platform/widget_printer.h"
+#include "names/tables/display_vocabulary.h"
+#include "platform/core/random_source.h"
+#include "platform/qt/widget_printer.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,7 +10,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -55,7 +54,6 @@ private:
     QPushButton* informationButton_ = nullptr;
     QPlainTextEdit* nameList_ = nullptr;
 
-    QMenu* fileMenu_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
 

@@ -1,7 +1,7 @@
 #include "shell/name_list_edit.h"
 
-#include "names/name_parser.h"
-#include "names/name_saying.h"
+#include "names/saying/name_saying.h"
+#include "names/tables/name_parser.h"
 
 #include <QHelpEvent>
 #include <QStringList>

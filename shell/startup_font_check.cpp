@@ -1,9 +1,9 @@
 #include "shell/startup_font_check.h"
 
-#include "names/display_form.h"
-#include "names/syllable_tables.h"
-#include "platform/font_file_check.h"
-#include "platform/font_lookup.h"
+#include "names/tables/display_form.h"
+#include "names/tables/syllable_tables.h"
+#include "platform/qt/font_file_check.h"
+#include "platform/qt/font_lookup.h"
 
 #include <QDir>
 
@@ -69,9 +69,6 @@ std::optional<int> checkPhoneticFont(const QString& programFolder)
         return 0;
     case platform::FontRegistration::ForThisRun:
         return std::nullopt;
-    case platform::FontRegistration::FileMissing:
-        reportFontFileProblem(QStringLiteral("is missing"), path);
-        return 1;
     case platform::FontRegistration::Unusable:
         reportFontFileProblem(QStringLiteral("holds no font the system takes"), path);
         return 1;

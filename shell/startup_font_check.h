@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/font_registration.h"
+#include "platform/qt/font_registration.h"
 
 #include <QByteArray>
 #include <QChar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "names/name_request.h"
+#include "names/draw/name_request.h"
 
 #include <algorithm>
 #include <cstdint>

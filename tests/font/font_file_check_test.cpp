@@ -2,7 +2,7 @@
 // when it is a regular file, whole, of the right family, and drawing every
 // character asked for.
 #include "font_test_files.h"
-#include "platform/font_file_check.h"
+#include "platform/qt/font_file_check.h"
 #include "shell/startup_font_check.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "names/display_form.h"
-#include "platform/version.h"
+#include "names/tables/display_form.h"
+#include "platform/core/version.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"

@@ -1,6 +1,7 @@
-#include "names/display_form.h"
-#include "names/name_parser.h"
-#include "names/syllable_tables.h"
+#include "names/tables/display_form.h"
+#include "names/tables/name_parser.h"
+#include "names/tables/syllable_tables.h"
+#include "phonetic_helpers.h"
 #include "shell/main_window.h"
 #include "shell/name_list_edit.h"
 #include "window_helpers.h"
@@ -23,7 +24,7 @@ namespace {
 QString mansOnlyName()
 {
     for (std::size_t i = 1; i <= names::ManEndings.size(); ++i) {
-        const std::string line = names::toDisplay(names::ManEndings.at(i));
+        const std::string line = names::toDisplay(testing_support::entryAt(names::ManEndings, i));
         if (!names::parseName(line, names::NameKind::Woman))
             return QString::fromStdString(line);
     }

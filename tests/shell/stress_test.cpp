@@ -3,8 +3,8 @@
 // and closing. After every press the fields must hold numbers within the
 // window's limits and the list exactly the names they ask for.
 
-#include "platform/locale_number.h"
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
+#include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
 #include "shell/typed_request.h"

@@ -2,9 +2,9 @@
 
 // Helpers shared by the window tests.
 
-#include "../phonetic_helpers.h"
-#include "names/display_form.h"
-#include "names/syllable_tables.h"
+#include "names/tables/display_form.h"
+#include "names/tables/syllable_tables.h"
+#include "phonetic_helpers.h"
 
 #include <QDebug>
 #include <QPlainTextEdit>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "names/draw/name_request.h"
+#include "names/figures/name_statistics.h"
+
+#include <string>
+
+namespace names {
+
+// The figures about a request's names as a small table for people: how many
+// different names, the chance two are alike, and the chance and expected
+// number of repeats in a list of request.count names, each marked exact, an
+// estimate with its error, or the range it is only known to lie in.
+std::string figuresTable(const NameRequest& request, const NameStatistics& stats);
+
+} // namespace names

@@ -1,0 +1,101 @@
+#include "platform/qt/font_file_check.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QtEndian>
+
+namespace platform {
+namespace {
+
+// Far above any font the program ships; a larger file is not read into memory.
+constexpr qint64 maxFontFileSize = qint64{64} << 20;
+
+// True when the data is a single TrueType or OpenType font whose table
+// directory lies within it and whose every table ends within it. The font
+// engine reads tables only when it needs them, so a file cut short can load
+// and then draw nothing.
+bool isWholeFont(const QByteArray& data)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const auto size = static_cast<quint64>(data.size());
+    constexpr quint64 headerSize = 12;
+    constexpr quint64 recordSize = 16;
+    if (size < headerSize)
+        return false;
+    const auto version = qFromBigEndian<quint32>(bytes);
+    if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */)
+        return false;
+    const quint64 tables = qFromBigEndian<quint16>(bytes + 4);
+    if (headerSize + tables * recordSize > size)
+        return false;
+    for (quint64 i = 0; i < tables; ++i) {
+        const uchar* record = bytes + headerSize + i * recordSize;
+        const quint64 offset = qFromBigEndian<quint32>(record + 8);
+        const quint64 length = qFromBigEndian<quint32>(record + 12);
+        if (offset + length > size)
+            return false;
+    }
+    return true;
+}
+
+// The text with everything that is not printable (line breaks, escapes)
+// shown as '?', so that it can stand in a one-line message.
+QString printable(QString text)
+{
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = u'?';
+    return text;
+}
+
+QString missingGlyph(const QRawFont& font, const QList<char32_t>& characters)
+{
+    for (const char32_t c : characters) {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        if (!font.supportsCharacter(c) || glyphs.size() != 1 || font.pathForGlyph(glyphs.front()).isEmpty())
+            return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return {};
+}
+
+QString fontProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters)
+{
+    const QRawFont font(data, 12);
+    if (!font.isValid())
+        return QStringLiteral("holds no font");
+    if (!isWholeFont(data))
+        return QStringLiteral("is cut short");
+    if (font.familyName().compare(family, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("holds the family \"%1\", not \"%2\"").arg(printable(font.familyName()), family);
+    if (const QString character = missingGlyph(font, characters); !character.isEmpty())
+        return QStringLiteral("has no glyph for %1").arg(character);
+    return {};
+}
+
+} // namespace
+
+CheckedFontFile checkFontFile(const QString& path, const QString& family, const QList<char32_t>& characters)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, QStringLiteral("is missing")};
+    if (!info.isFile())
+        return {{}, QStringLiteral("is not a regular file")};
+    if (info.size() > maxFontFileSize)
+        return {{}, QStringLiteral("is too large to be a font")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+    CheckedFontFile checked{file.read(maxFontFileSize + 1), {}};
+    if (file.error() != QFileDevice::NoError)
+        checked.problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    else if (checked.data.size() > maxFontFileSize)
+        checked.problem = QStringLiteral("is too large to be a font");
+    else
+        checked.problem = fontProblem(checked.data, family, characters);
+    return checked;
+}
+
+} // namespace platform

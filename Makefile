@@ -3,18 +3,19 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint layers format-check fuzz package windows windows-test \
+.PHONY: run test check build deps bench clean lint tidy layers format-check fuzz package windows windows-test \
 	windows-core-test linux-parts-for-windows
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-# The formatting and layering checks, then every test, in the development
-# build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# every Windows test under Wine (on a fresh machine this first makes Qt for
-# Windows).
+# The formatting and layering checks, then every test in the development
+# build, clang-tidy over that build, every test again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then every Windows test under Wine (on a
+# fresh machine this first makes Qt for Windows).
 test: format-check layers
 	$(MAKE) check PRESET=dev
+	$(MAKE) tidy PRESET=dev
 	$(MAKE) check PRESET=asan
 	$(MAKE) windows-test
 
@@ -54,10 +55,16 @@ format-check: deps
 layers:
 	@/usr/bin/python3 scripts/check-layers
 
-# Style and static checks: the formatting and clang-tidy over the project's own code.
-# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
-lint: build format-check
-	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+# Style and static checks: the formatting, the layers and clang-tidy over the
+# project's own code.
+lint: format-check layers build
+	$(MAKE) tidy
+
+# clang-tidy over a build's sources, one file a job; it skips the tests and
+# the Windows-only sources (*_windows.cpp), which are not compiled here.
+tidy:
+	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | \
+	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600

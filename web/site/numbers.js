@@ -1,11 +1,10 @@
 // Numbers in the fields as the window reads and writes them: the browser's
-// locale gives the decimal separator and the digits a lowered number is
-// written in; digits of any script read as 0-9.
+// locale (its default for Intl) gives the decimal separator and the digits a
+// lowered number is written in; digits of any script read as 0-9.
 
-const locale = navigator.language || "en";
-const parts = new Intl.NumberFormat(locale).formatToParts(1.5);
+const parts = new Intl.NumberFormat().formatToParts(1.5);
 export const decimalSeparator = (parts.find((part) => part.type === "decimal") || { value: "." }).value;
-const zero = new Intl.NumberFormat(locale, { useGrouping: false }).format(0).codePointAt(0);
+const zero = new Intl.NumberFormat(undefined, { useGrouping: false }).format(0).codePointAt(0);
 
 const isDigit = (codePoint) => /^\p{Nd}$/u.test(String.fromCodePoint(codePoint));
 

@@ -234,9 +234,8 @@ private slots:
         for (const QJsonValue& c : cases) {
             const auto text = [&](const char* key) { return c[QLatin1String(key)].toString(); };
             QTest::newRow(qPrintable(text("case")))
-                << text("locale") << text("count") << text("syllables") << text("countShown")
-                << text("syllablesShown") << c[QLatin1String("names")].toInt()
-                << c[QLatin1String("leadingSyllables")].toInt();
+                << text("locale") << text("count") << text("syllables") << text("countShown") << text("syllablesShown")
+                << c[QLatin1String("names")].toInt() << c[QLatin1String("leadingSyllables")].toInt();
         }
     }
     void makeNames()

@@ -29,7 +29,8 @@
 
 // Hands a block of the list to the page: Module.onBlock(bytes), a view of the
 // module's memory that is valid only during the call.
-EM_JS(void, takeBlock, (const char* text, std::size_t bytes), { Module["onBlock"](HEAPU8.subarray(text, text + bytes)); });
+EM_JS(void, takeBlock, (const char* text, std::size_t bytes),
+      { Module["onBlock"](HEAPU8.subarray(text, text + bytes)); });
 
 namespace {
 
@@ -73,8 +74,7 @@ extern "C" {
 // "countDefaulted":bool,"syllablesDefaulted":bool,"countLowered":"100000" or
 // null,"syllablesLowered":…}. A defaulted field shows its default; a lowered
 // one shows the lowered number, written here with '.' and 0-9.
-EMSCRIPTEN_KEEPALIVE const char* ondrel_read_fields(const char* count, const char* syllables,
-                                                    const char* separator)
+EMSCRIPTEN_KEEPALIVE const char* ondrel_read_fields(const char* count, const char* syllables, const char* separator)
 {
     const names::NameRequest defaults;
     const auto typedCount = platform::parseNumber(count, separator);
@@ -164,8 +164,9 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_about()
     json.string("description", names::about::description);
     json.string("stressNote", names::about::stressNote);
     json.string("duplicatesNote", names::about::duplicatesNote);
-    json.string("credit", names::toDisplay(names::about::creditPhonetic) + std::string(names::about::creditGap)
-                              + platform::version::releaseDate);
+    json.string("credit",
+                names::toDisplay(names::about::creditPhonetic) + std::string(names::about::creditGap)
+                    + platform::version::releaseDate);
     json.close();
     return replyWith(std::move(text));
 }

@@ -91,10 +91,13 @@ run-web: web
 web-test: web
 	ctest --preset web
 
-# The core's speed in WebAssembly under node beside the native build's, in one run.
+# The web page's figures (see the README): the core's speed in WebAssembly
+# under node beside the native build's, in one run; click to list shown in
+# headless Chromium; the bytes of a first visit.
 bench-web: web
 	$(MAKE) build PRESET=release
 	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
+	/usr/bin/python3 bench/web_page_bench.py build/web
 
 # Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20

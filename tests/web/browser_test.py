@@ -272,6 +272,17 @@ def check_bad_links(page, args):
         params = dict(p.split("=") for p in page.js("return location.hash")[1:].split("&"))
         assert 1 <= int(params["syllables"]) <= 20 and len(names) == int(params["count"]), bad
         assert names == tool_names(args.cli, params["kind"], params["syllables"], params["count"], params["seed"])
+    # Odd texts in the fields, a very long one among them, read as the window reads them.
+    for count, syllables, shown in [
+        ("x" * 2_000_000, "2", ("20", "2")),
+        ("9" * 400, "\u0663", ("20", "\u0663")),
+        ("\u0000", "NaN", ("20", "3")),
+        ("1e-400", "-1e400", ("1e-400", "3")),
+    ]:
+        page.set_field("count", count)
+        page.set_field("syllables", syllables)
+        names = page.make_names()
+        assert (page.field("count"), page.field("syllables")) == shown, (count[:20], syllables)
     assert not page.errors(), page.errors()
 
 

@@ -60,6 +60,7 @@ function makeList(seed, { newEntry }) {
     worker.postMessage(request);
 }
 
+worker.onerror = () => say("The names could not be made.");
 worker.onmessage = ({ data }) => {
     if (!shown || data.id !== shown.id) return;
     if (data.block !== undefined) {
@@ -71,9 +72,10 @@ worker.onmessage = ({ data }) => {
     view.finish();
 };
 
-// Shows the list an address names; an address without one leaves the page as it is.
+// Shows the list an address names; an address without one leaves the page
+// as it is, and so does the address of the list shown (Back may announce it twice).
 function openLink() {
-    if (!location.hash) return;
+    if (!location.hash || (shown && location.hash === linkFor(shown))) return;
     const link = readLink(location.hash);
     if (link.man !== null) (link.man ? manOption : womanOption).checked = true;
     if (link.count !== null) countField.value = link.count;

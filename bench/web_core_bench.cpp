@@ -1,7 +1,8 @@
 // The core's speed as the web page uses it, built both natively and as
 // WebAssembly (run under node) so the two can be set side by side: 10^6
-// three-syllable women's names into one string through names::writeList,
-// seven runs, and the median and best in names per second.
+// three-syllable women's names through names::writeList, into one string and
+// in the 64 KB blocks the page takes, seven runs of each, the median and the
+// best in millions of names per second.
 // Usage: web_core_bench [COUNT]
 #include "names/records/list_writer.h"
 #include "platform/core/random_source.h"
@@ -13,21 +14,44 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+template <class Fill>
+void measure(const char* what, std::uint64_t count, Fill fill)
+{
+    std::vector<double> rates;
+    for (int run = 0; run < 7; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        fill();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        rates.push_back(static_cast<double>(count) / took.count() / 1e6);
+    }
+    std::sort(rates.begin(), rates.end());
+    std::printf("%s %.1f median, %.1f best;", what, rates[rates.size() / 2], rates.back());
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1'000'000;
     const names::NameRequest request{names::NameKind::Woman, 3, count, false};
     std::string list;
-    std::vector<double> rates;
-    for (int run = 0; run < 7; ++run) {
+    measure("one string", count, [&] {
         platform::RandomSource rng(42);
         names::StringSink sink(list);
-        const auto start = std::chrono::steady_clock::now();
         names::writeList(request, names::ListStyle{}, rng, sink);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        rates.push_back(static_cast<double>(count) / took.count());
-    }
-    std::sort(rates.begin(), rates.end());
-    std::printf("%.1f M names/s median, %.1f best (%zu bytes)\n", rates[rates.size() / 2] / 1e6, rates.back() / 1e6,
-                list.size());
+    });
+    std::size_t bytes = 0;
+    measure(" 64 KB blocks", count, [&] {
+        platform::RandomSource rng(42);
+        bytes = 0;
+        names::BlockSink sink(64 * 1024, [&](std::string_view block) {
+            bytes += block.size();
+            return true;
+        });
+        names::writeList(request, names::ListStyle{}, rng, sink);
+        sink.finish();
+    });
+    std::printf(" M names/s (%zu and %zu bytes)\n", list.size(), bytes);
 }

@@ -64,6 +64,7 @@ SCREENS = [
     ("phone", 360, 640, 1),
     ("tablet", 768, 1024, 1),
     ("laptop", 1366, 768, 1),
+    ("desktop", 1920, 1080, 1),
     # A 1366 x 768 laptop at 200 % browser zoom.
     ("laptop-zoom-200", 683, 384, 2),
 ]
@@ -390,6 +391,21 @@ def check_offline(page, args):
         page.site = Site(args.site, page.site.port)
 
 
+def check_installs_as_an_app(page, args):
+    page.open()
+    page.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+    errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert errors == [], errors
+    manifest = page.cdp("Page.getAppManifest")
+    assert not manifest.get("errors"), manifest.get("errors")
+    icons = json.loads(manifest["data"])["icons"]
+    for icon in icons:
+        loaded = page.driver.execute_async_script(
+            "fetch(arguments[0]).then(r => r.ok ? r.blob() : null).then(b => arguments[1](b && b.size))", icon["src"]
+        )
+        assert loaded, icon
+
+
 def check_print(page, args):
     page.open(link("man", 2, 5, "3"))
     names = page.wait_list()
@@ -494,6 +510,7 @@ CHECKS = [
     check_keyboard,
     check_kept,
     check_copy,
+    check_installs_as_an_app,
     check_print,
     check_accessibility,
     check_layout,

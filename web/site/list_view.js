@@ -20,7 +20,8 @@ export class Saying {
         document.addEventListener("keydown", (event) => {
             if (event.key === "Escape" && !this.box.hidden) this.hide();
         });
-        window.addEventListener("scroll", () => this.hide(), { passive: true });
+        // Any scroll, the page's or the list's, moves the name away from its box.
+        document.addEventListener("scroll", () => this.hide(), { capture: true, passive: true });
     }
 
     // Shows how to say the name in element; man: the kind it is read as

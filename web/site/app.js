@@ -170,7 +170,10 @@ $("clear-kept").addEventListener("click", () => {
 });
 window.addEventListener("storage", () => {
     // Another tab changed them.
+    const before = kept.names;
     Object.assign(kept, new KeptNames());
+    for (const name of before) if (!kept.has(name)) view.showKept(name, false);
+    for (const name of kept.names) view.showKept(name, true);
     showKept();
 });
 

@@ -1,8 +1,11 @@
 // The core's speed as the web page uses it, built both natively and as
 // WebAssembly (run under node) so the two can be set side by side: 10^6
-// three-syllable women's names through names::writeList, into one string and
-// in the 64 KB blocks the page takes, seven runs of each, the median and the
-// best in millions of names per second.
+// three-syllable women's names through names::writeList, into one string in
+// one call, and in blocks of about 64 KB with a call a block, as the page
+// asks for them; seven runs of each, the median and the best in millions of
+// names per second. (A WebAssembly engine runs a function in quickly made
+// code until it has been called often enough to make better: one call that
+// makes a whole list never gets the better code.)
 // Usage: web_core_bench [COUNT]
 #include "names/records/list_writer.h"
 #include "platform/core/random_source.h"
@@ -15,6 +18,13 @@
 #include <vector>
 
 namespace {
+
+// One block of the list, in a call of its own, as the page asks for it.
+[[gnu::noinline]] void makeBlock(const names::NameRequest& block, platform::RandomSource& rng, std::string& text)
+{
+    names::StringSink sink(text);
+    names::writeList(block, names::ListStyle{}, rng, sink);
+}
 
 template <class Fill>
 void measure(const char* what, std::uint64_t count, Fill fill)
@@ -42,16 +52,18 @@ int main(int argc, char** argv)
         names::StringSink sink(list);
         names::writeList(request, names::ListStyle{}, rng, sink);
     });
+    std::string block;
     std::size_t bytes = 0;
-    measure(" 64 KB blocks", count, [&] {
+    measure(" blocks", count, [&] {
         platform::RandomSource rng(42);
+        names::NameRequest part = request;
+        part.count = 64 * 1024 / (2 * request.syllables + 1);
         bytes = 0;
-        names::BlockSink sink(64 * 1024, [&](std::string_view block) {
+        for (std::uint64_t left = count; left > 0; left -= part.count) {
+            part.count = std::min(part.count, left);
+            makeBlock(part, rng, block);
             bytes += block.size();
-            return true;
-        });
-        names::writeList(request, names::ListStyle{}, rng, sink);
-        sink.finish();
+        }
     });
     std::printf(" M names/s (%zu and %zu bytes)\n", list.size(), bytes);
 }

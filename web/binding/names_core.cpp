@@ -1,6 +1,6 @@
 // The web page's way into the core: a few C functions that the page's
 // JavaScript calls. Text crosses as UTF-8; a list crosses in blocks of whole
-// names, handed to the page's onBlock as they are made.
+// names, one call a block.
 //
 // Each function that returns text returns it in one buffer that the next such
 // call replaces: the caller copies it out at once.
@@ -21,20 +21,35 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Hands a block of the list to the page: Module.onBlock(bytes), a view of the
-// module's memory that is valid only during the call.
-EM_JS(void, takeBlock, (const char* text, std::size_t bytes),
-      { Module["onBlock"](HEAPU8.subarray(text, text + bytes)); });
-
 namespace {
 
+// About this much text a block: the page shows the first names while the
+// rest are made, and the browser compiles the making at its best once it has
+// been called a few times (a single call for a whole list would run in the
+// browser's first, quicker-to-make code to the end).
 constexpr std::size_t blockBytes = 64 * 1024;
+// Room a syllable takes in UTF-8, at least (the line end is one more byte).
+constexpr std::size_t leastSyllableBytes = 2;
+
+// The list being made: its request, where its draw is, and how many names are left.
+struct ListInProgress {
+    names::NameRequest request;
+    platform::RandomSource rng{0};
+    std::uint64_t left = 0;
+};
+
+ListInProgress& list()
+{
+    static ListInProgress inProgress;
+    return inProgress;
+}
 
 std::string& reply()
 {
@@ -104,22 +119,33 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_fresh_seed()
     return replyWith(std::to_string(platform::RandomSource::clockSeed()));
 }
 
-// Makes the list that `ondrel-names-cli --seed SEED` prints for the same kind,
-// syllables and count, and hands it to Module.onBlock in blocks of whole
-// names, each line ending in LF. 0 when the seed is not a decimal 64-bit
-// number or the request cannot be made.
-EMSCRIPTEN_KEEPALIVE int ondrel_make_list(int man, unsigned syllables, unsigned count, const char* seedText)
+// Starts the list that `ondrel-names-cli --seed SEED` prints for the same
+// kind, syllables and count; ondrel_next_block() then gives it. 0 when the
+// seed is not a decimal 64-bit number or the request cannot be made.
+EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText)
 {
     const auto seed = seedOf(seedText);
     const names::NameRequest request = requestOf(man, syllables, count);
-    if (!seed || names::validate(request))
+    if (!seed || names::validate(request)) {
+        list().left = 0;
         return 0;
-    platform::RandomSource rng(*seed);
-    names::BlockSink sink(blockBytes, [](std::string_view block) {
-        takeBlock(block.data(), block.size());
-        return true;
-    });
-    return names::writeList(request, names::ListStyle{}, rng, sink) && sink.finish() ? 1 : 0;
+    }
+    list() = ListInProgress{request, platform::RandomSource(*seed), request.count};
+    return 1;
+}
+
+// The next names of the list started, each line ended by LF; empty when all
+// are given. The names are drawn one after the other from the one random
+// source, so the blocks together are the list a single call would make.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
+{
+    ListInProgress& inProgress = list();
+    names::NameRequest block = inProgress.request;
+    block.count = std::min<std::uint64_t>(inProgress.left, blockBytes / (block.syllables * leastSyllableBytes + 1));
+    inProgress.left -= block.count;
+    names::StringSink sink(reply());
+    names::writeList(block, names::ListStyle{}, inProgress.rng, sink);
+    return reply().c_str();
 }
 
 // The chief figures of a request in one line (figuresLine()); empty when it cannot be made.

@@ -5,8 +5,12 @@
 // The names are no English words: screen readers are told so.
 export const nameLanguage = "und-x-ondrel";
 const ipaLanguage = "und-fonipa";
-// Rows added to the page at a time, one batch a frame.
-const rowsPerFrame = 2000;
+// Rows added to the page a frame: the first screenfuls at once, then as many
+// as are on the page already, up to a limit. Each frame costs the browser
+// time for every row on the page, so a few growing batches are far quicker
+// than many small ones, and the page still answers between them.
+const firstRows = 500;
+const mostRowsPerFrame = 25000;
 
 const escapes = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => escapes[c]);
@@ -93,7 +97,7 @@ export class Saying {
 }
 
 export class NameListView {
-    // list: the <ol>; kept: the KeptNames; onChange(name, kept) when a star is pressed.
+    // list: the <ul>; kept: the KeptNames; onChange(name, kept) when a star is pressed.
     constructor(list, kept, onChange) {
         this.list = list;
         this.kept = kept;
@@ -159,7 +163,8 @@ export class NameListView {
     }
 
     render() {
-        const end = Math.min(this.names.length, this.rendered + rowsPerFrame);
+        const batch = Math.min(mostRowsPerFrame, Math.max(firstRows, this.rendered));
+        const end = Math.min(this.names.length, this.rendered + batch);
         let html = "";
         for (let i = this.rendered; i < end; ++i) html += this.rowHtml(this.names[i], i === 0);
         if (html) this.list.insertAdjacentHTML("beforeend", html);

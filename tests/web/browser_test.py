@@ -345,7 +345,12 @@ def check_kept(page, args):
     assert shown() == kept, shown()
     page.open()
     assert shown() == kept, "the kept names survive a reload"
-    page.driver.find_element(By.ID, "copy-kept").click()
+    downloads = pathlib.Path(args.out) / "downloads"
+    shutil.rmtree(downloads, ignore_errors=True)
+    page.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    page.driver.find_element(By.ID, "download-kept").click()
+    file = downloads / "kept-names.txt"
+    wait_for("the download", lambda: file.exists() and file.read_text(encoding="utf-8") == "".join(n + "\n" for n in kept))
     page.driver.find_elements(By.CSS_SELECTOR, "#kept .remove")[0].click()
     assert shown() == kept[1:], "a kept name is removed"
     page.open(link("woman", 3, 20, "42"))

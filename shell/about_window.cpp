@@ -1,5 +1,6 @@
 #include "shell/about_window.h"
 
+#include "names/records/about_notes.h"
 #include "names/tables/display_form.h"
 #include "platform/core/version.h"
 #include "platform/qt/app_info.h"
@@ -35,15 +36,11 @@ constexpr ControlPlace kLayout[] = {
     {"cmdOK", 4320, 4920, 1260, 345},
 };
 
-// The credit, in the phonetic letters of the names: "ʔondrəl nəymz".
-constexpr std::string_view kCreditPhonetic = "\x9B"
-                                             "ondr\xC4"
-                                             "l n\xC4"
-                                             "ymz";
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString creditLine()
 {
-    return QString::fromStdString(names::toDisplay(kCreditPhonetic)) + QStringLiteral("    ")
+    return QString::fromStdString(names::toDisplay(names::about::creditPhonetic)) + fromUtf8(names::about::creditGap)
         + QLatin1String(platform::version::releaseDate);
 }
 
@@ -138,23 +135,11 @@ void AboutWindow::createControls()
 
     version_ = namedLabel(QString(), "lblVersion", this);
 
-    // The notes are quoted as written, spacing and quotation marks included.
-    description_ = namedLabel(tr("This generates random words that have the form of traditional Ondrel personal "
-                                 "names. The names produced are based on an analysis of the structure of real "
-                                 "Ondrel traditional names."),
-                              "lblDescription", this);
+    // The notes are the same as on the web page, word for word.
+    description_ = namedLabel(fromUtf8(names::about::description), "lblDescription", this);
     setTextColour(description_, Qt::black);
-    stressNote_ = namedLabel(tr("Stress is not marked on any of the names generated.  Generally, Ondrel personal "
-                                "names are not usually stressed on the final vowel unless the name ends in \"cut\" "
-                                "or \"ay\"  or the final vowel is \"e\".  Otherwise, if there is an\"i\",  \"e\", "
-                                "\"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed "
-                                "vowel. If there is more than one or only schwa, you can choose which vowel to "
-                                "stress."),
-                             "Label1", this);
-    duplicatesNote_ = namedLabel(tr(" For 2-syllable names the odds of generating a duplicate are around one in "
-                                    "3,000.  For 3-syllable names they are about one in 300,000.  For 4-syllable "
-                                    "names the odds are about one in 30,000,000."),
-                                 "Label3", this);
+    stressNote_ = namedLabel(fromUtf8(names::about::stressNote), "Label1", this);
+    duplicatesNote_ = namedLabel(fromUtf8(names::about::duplicatesNote), "Label3", this);
 
     // A solid grey line.
     separatorLine_ = new QFrame(this);

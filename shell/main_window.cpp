@@ -1,12 +1,12 @@
 #include "shell/main_window.h"
 
 #include "names/draw/make_names.h"
+#include "names/draw/typed_request.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
 #include "shell/name_list_edit.h"
 #include "shell/twips.h"
-#include "shell/typed_request.h"
 #include "shell/window_frame.h"
 
 #include <QApplication>
@@ -220,7 +220,7 @@ void MainWindow::makeNames()
     const double typedCount = numberOrDefault(countField_, kDefaultNames);
     const double typedSyllables = numberOrDefault(syllablesField_, kDefaultSyllables);
 
-    const LimitedRequest limited = applyLimits(typedCount, typedSyllables);
+    const names::LimitedRequest limited = names::applyLimits(typedCount, typedSyllables);
     if (limited.countLowered)
         countField_->setText(platform::numberText(limited.count));
     if (limited.syllablesLowered)
@@ -228,7 +228,7 @@ void MainWindow::makeNames()
 
     const bool mansName = mansName_->isChecked();
     const names::NameRequest request
-        = requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
+        = names::requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
     const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
 
     std::optional<WaitCursor> waitCursor;

@@ -3,11 +3,11 @@
 // and closing. After every press the fields must hold numbers within the
 // window's limits and the list exactly the names they ask for.
 
+#include "names/draw/typed_request.h"
 #include "platform/core/random_source.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
-#include "shell/typed_request.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -117,11 +117,11 @@ private slots:
 
             const auto count = platform::readNumber(txtNum->text());
             const auto syllables = platform::readNumber(txtSylN->text());
-            QVERIFY2(count && *count <= shell::maxWindowNames, qPrintable(typed));
+            QVERIFY2(count && *count <= names::maxTypedNames, qPrintable(typed));
             QVERIFY2(syllables && *syllables <= names::maxSyllables, qPrintable(typed));
 
             const auto kind = isMansName(form) ? names::NameKind::Man : names::NameKind::Woman;
-            const auto request = shell::requestFor(*count, *syllables, kind);
+            const auto request = names::requestFor(*count, *syllables, kind);
             // The list ends with a line break; listLines reports one that does not.
             const QStringList lines = listLines(form);
             QCOMPARE(static_cast<std::uint64_t>(lines.size()), request.count);

@@ -3,6 +3,7 @@
 #include "names/display_vocabulary.h"
 #include "platform/random_source.h"
 #include "platform/widget_printer.h"
+#include "shell/twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,7 +41,7 @@ private:
     void createControls();
     void createMenu();
     void connectSignals();
-    void placeOnScreen();
+    void placeOnScreen(TwipsScale scale);
     // The number in `field`, after putting `fallback` there when it holds none.
     double numberOrDefault(QLineEdit* field, QLatin1String fallback);
     QString printFailureMessage(const platform::PrintResult& result) const;

@@ -1,5 +1,6 @@
 #include "shell/window_frame.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,8 @@ QMargins frameMargins(const QWidget& window)
     const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     return {border, titleBar + border, border, border};
 }
+
+QRect usableArea(const QWidget& window) { return window.screen()->availableGeometry(); }
 
 QRect keptInside(const QRect& wanted, const QMargins& frame, const QRect& available)
 {

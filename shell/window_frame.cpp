@@ -1,5 +1,8 @@
 #include "shell/window_frame.h"
 
+#include "shell/twips.h"
+
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -8,6 +11,13 @@
 #include <algorithm>
 
 namespace shell {
+namespace {
+
+// Half an inch: GNOME's and Weston's top bars are 32 pixels at 96 dots per
+// inch, a KDE panel 44.
+constexpr int kWaylandPanelTwips = 720;
+
+} // namespace
 
 QMargins frameMargins(const QWidget& window)
 {
@@ -18,7 +28,17 @@ QMargins frameMargins(const QWidget& window)
     return {border, titleBar + border, border, border};
 }
 
-QRect usableArea(const QWidget& window) { return window.screen()->availableGeometry(); }
+QRect usableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    QRect area = screen->availableGeometry();
+    // A Wayland compositor tells a window neither where its panels are nor
+    // where it will put the window: below a top panel, say. Where the screen
+    // is reported whole, room is left for a panel of the usual height.
+    if (area == screen->geometry() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        area.setHeight(area.height() - twipsToPixels(kWaylandPanelTwips, window.logicalDpiY()));
+    return area;
+}
 
 QRect keptInside(const QRect& wanted, const QMargins& frame, const QRect& available)
 {

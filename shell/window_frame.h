@@ -13,7 +13,8 @@ namespace shell {
 QMargins frameMargins(const QWidget& window);
 
 // The part of the screen `window` is on that a window may take: the screen
-// less the desktop's panels.
+// less the desktop's panels, or, under Wayland, which does not say where they
+// are, less room for one.
 QRect usableArea(const QWidget& window);
 
 // `wanted` (a window's client area) moved the least distance that keeps it and

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The program's start against the plainest Qt window that shows the same
+# thing (bench/bare_window: the phonetic font loaded from the same file, 20
+# names in a text box set in it), in one X server of their own (Xvfb): each
+# is started RUNS times, taking turns, and timed from its launch to its window
+# shown (bench/window_shown). Prints each one's median and their ratio.
+#
+# The session is as it is after the program's first start: the font's copy is
+# in the session folder, and every start registers it from there.
+#
+# usage: startup_bench.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$(realpath "$1")
+runs=${2:-15}
+program=$build/shell/ondrel-names
+bare=$build/bench/bare_window
+window_shown=$build/bench/window_shown
+font="$build/shell/Ressa Phonetic.ttf"
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR/ondrel-names"
+cp "$font" "$XDG_RUNTIME_DIR/ondrel-names/"
+
+# Prints the milliseconds to the window of one start.
+time_start() {
+    local ms
+    ms=$("$window_shown" "$@" 2>"$work/start.log") || fail "$1: $(cat "$work/start.log")"
+    echo "$ms"
+}
+
+# One start of each first, not counted, so that both find their files cached.
+time_start "$program" >/dev/null
+time_start "$bare" "$font" >/dev/null
+: >"$work/program.ms"
+: >"$work/bare.ms"
+for i in $(seq "$runs"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        time_start "$program" >>"$work/program.ms"
+        time_start "$bare" "$font" >>"$work/bare.ms"
+    else
+        time_start "$bare" "$font" >>"$work/bare.ms"
+        time_start "$program" >>"$work/program.ms"
+    fi
+done
+
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+program_ms=$(median "$work/program.ms")
+bare_ms=$(median "$work/bare.ms")
+awk -v p="$program_ms" -v b="$bare_ms" -v n="$runs" 'BEGIN {
+    printf "medians of %d starts, launch to window shown: ondrel-names %.1f ms, bare Qt window %.1f ms: %.2f times\n", n, p, b, p / b
+}'

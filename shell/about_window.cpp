@@ -125,8 +125,6 @@ AboutWindow::AboutWindow(QScreen* screen)
     connectSignals();
     placeOnScreen(scale);
     okButton_->setFocus();
-    // "OK" shows its focus frame from the start.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void AboutWindow::createControls()

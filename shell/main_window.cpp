@@ -105,12 +105,18 @@ MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     connectSignals();
     placeOnScreen(scale);
     makeNamesButton_->setFocus();
-    // The focused button shows its focus frame from the start, not only once
-    // Tab has been pressed.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 MainWindow::~MainWindow() = default;
+
+// Qt shows a focus frame only once the keyboard has moved the focus, and a
+// window forgets that when it shows: the focused button shows its focus
+// from the start all the same.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QMainWindow::showEvent(event);
+}
 
 void MainWindow::createControls()
 {

@@ -33,6 +33,9 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void makeNames();
     void printWindow();

@@ -66,13 +66,17 @@ std::optional<int> checkPhoneticFont(const QString& programFolder, bool startedA
 {
     const QString family = QString::fromUtf8(phoneticFontFamily);
     const QString path = fontFilePath(programFolder, QDir::separator());
-    // Only a font that passed the check is ever registered, the session's
-    // copy included.
-    const platform::CheckedFontFile font = platform::checkFontFile(path, family, charactersOfNames());
+    // The session's copy is registered only while it holds exactly the file
+    // beside the program, which was checked before it was copied. The font
+    // is checked only when it is not available otherwise: it is then about
+    // to be registered.
+    platform::CheckedFontFile font = platform::readFontFile(path);
     if (font.problem.isEmpty())
         platform::registerSessionFont(path, font.data);
     if (FontExists(family))
         return std::nullopt;
+    if (font.problem.isEmpty())
+        font.problem = platform::fontDataProblem(font.data, family, charactersOfNames());
     if (!font.problem.isEmpty()) {
         reportFontFileProblem(font.problem, path);
         return 1;

@@ -104,30 +104,24 @@ start_program || status=$?
 # On a display, the first start after installing shows its window at once:
 # the window is the started program's own (not that of a start it made), and
 # nothing was registered.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n 1 "$work/display")" XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
-    "$root/usr/bin/ondrel-names" 2>"$work/program.log" &
+source "$(dirname "$0")/../../scripts/x-server.sh"
+(
+trap stop_x_server EXIT
+start_x_server "$work" || exit 1
+XDG_RUNTIME_DIR=$work/runtime "$root/usr/bin/ondrel-names" 2>"$work/program.log" &
 program_pid=$!
 window=
 for _ in $(seq 300); do
-    window=$(DISPLAY=":$(head -n 1 "$work/display")" xdotool search --onlyvisible --name '^Ondrel Names$' 2>/dev/null |
-        head -n 1) || true
+    window=$(xdotool search --onlyvisible --name '^Ondrel Names$' 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
     kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended without a window: $(cat "$work/program.log")"
     sleep 0.1
 done
 [ -n "$window" ] || fail "the installed program showed no window within 30 s"
-[ "$(DISPLAY=":$(head -n 1 "$work/display")" xdotool getwindowpid "$window")" = "$program_pid" ] ||
-    fail "the window is not the started program's own"
+[ "$(xdotool getwindowpid "$window")" = "$program_pid" ] || fail "the window is not the started program's own"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
+) || exit 1
 [ ! -e "$work/runtime/ondrel-names" ] || fail "the first start registered the font for the session"
 
 mkdir "$work/no-fonts"

@@ -8,14 +8,16 @@
 # The session is as it is after the program's first start: the font's copy is
 # in the session folder, and every start registers it from there.
 #
-# usage: startup_bench.sh BUILD_DIR [RUNS]
+# usage: startup_bench.sh BUILD_DIR [RUNS [PROGRAM]]
+# PROGRAM, another build's program to measure against the same bare window
+# (an earlier version, say), is the one in BUILD_DIR unless given.
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-15}
-program=$build/shell/ondrel-names
+program=$(realpath "${3:-$build/shell/ondrel-names}")
 bare=$build/bench/bare_window
 window_shown=$build/bench/window_shown
-font="$build/shell/Ressa Phonetic.ttf"
+font="$(dirname "$program")/Ressa Phonetic.ttf"
 
 source "$(dirname "$0")/../scripts/x-server.sh"
 

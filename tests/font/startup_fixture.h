@@ -47,14 +47,22 @@ protected:
 
     void TearDown() override
     {
-        for (const pid_t pid : startedAgain()) {
+        for (const pid_t pid : orphans()) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
     }
 
     // The programs a finished start left running: the starts it made itself.
-    static QList<pid_t> startedAgain()
+    QList<pid_t> startedAgain() const
+    {
+        QList<pid_t> programs = orphans();
+        programs.removeIf([this](pid_t pid) { return !runsTheProgram(pid); });
+        return programs;
+    }
+
+    // Every process left to the tests by one that ended.
+    static QList<pid_t> orphans()
     {
         QList<pid_t> children;
         const QString self = QString::number(::getpid());

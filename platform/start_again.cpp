@@ -17,6 +17,12 @@ bool startAgain()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kMark), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
+    // Nothing ties the new start to where this one was started from: a
+    // script reading this start's output is not held up by it, and a pipe
+    // closed behind it cannot end it.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     return process.startDetached();
 }
 

@@ -3,7 +3,8 @@
 namespace platform {
 
 // Starts the program once more, on its own, with a mark that
-// startedAgain() reads. False when it could not be started.
+// startedAgain() reads, and with its standard input and output on the null
+// device. False when it could not be started.
 bool startAgain();
 
 // True when this run was started by startAgain(). The mark is read once and

@@ -19,9 +19,7 @@ TEST_F(Startup, FirstStartRegistersTheFontAndStartsAgainOnceToShowTheWindow)
     const ProgramRun first = start(environment(), 60000);
     ASSERT_TRUE(first.ended) << "the first start showed a window";
     EXPECT_EQ(first.exitCode, 0);
-    // The start it made shares its stderr, where Qt may warn of the offscreen
-    // platform; neither start has anything to say of its own.
-    EXPECT_FALSE(first.stderrText.contains(QLatin1String("ondrel-names:"))) << first.stderrText.toStdString();
+    EXPECT_EQ(first.stderrText, QString());
     ASSERT_TRUE(QFileInfo(sessionFont).isFile());
     const QDateTime registered = QFileInfo(sessionFont).lastModified();
 

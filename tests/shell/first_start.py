@@ -91,14 +91,10 @@ env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=work)
 
 try:
     # 1. The first start, and the start it makes.
-    # Its output goes to a file: the start it makes keeps the same stderr.
-    with open(os.path.join(out, "first-start.log"), "w+") as log:
-        first = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=log, timeout=120)
-        log.seek(0)
-        written = log.read()
-    check(first.returncode == 0, f"the first start ended with {first.returncode}: {written}")
-    # The start it made shares this stderr; neither has anything to say of its own.
-    check("ondrel-names:" not in written, f"the first start wrote: {written}")
+    # The start it makes holds no pipe of this one's: run() returns as it ends.
+    first = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60)
+    check(first.returncode == 0, f"the first start ended with {first.returncode}: {first.stderr}")
+    check(first.stderr == "", f"the first start wrote: {first.stderr}")
     check(os.path.isfile(session_font), "the first start registered no font for the session")
     registered = os.stat(session_font).st_mtime_ns if os.path.isfile(session_font) else None
     started = orphans()

@@ -60,7 +60,29 @@ QString missingGlyph(const QRawFont& font, const QList<char32_t>& characters)
     return {};
 }
 
-QString fontProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters)
+} // namespace
+
+CheckedFontFile readFontFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, QStringLiteral("is missing")};
+    if (!info.isFile())
+        return {{}, QStringLiteral("is not a regular file")};
+    if (info.size() > maxFontFileSize)
+        return {{}, QStringLiteral("is too large to be a font")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+    CheckedFontFile read{file.read(maxFontFileSize + 1), {}};
+    if (file.error() != QFileDevice::NoError)
+        read.problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    else if (read.data.size() > maxFontFileSize)
+        read.problem = QStringLiteral("is too large to be a font");
+    return read;
+}
+
+QString fontDataProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters)
 {
     const QRawFont font(data, 12);
     if (!font.isValid())
@@ -74,27 +96,11 @@ QString fontProblem(const QByteArray& data, const QString& family, const QList<c
     return {};
 }
 
-} // namespace
-
 CheckedFontFile checkFontFile(const QString& path, const QString& family, const QList<char32_t>& characters)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {{}, QStringLiteral("is missing")};
-    if (!info.isFile())
-        return {{}, QStringLiteral("is not a regular file")};
-    if (info.size() > maxFontFileSize)
-        return {{}, QStringLiteral("is too large to be a font")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
-    CheckedFontFile checked{file.read(maxFontFileSize + 1), {}};
-    if (file.error() != QFileDevice::NoError)
-        checked.problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    else if (checked.data.size() > maxFontFileSize)
-        checked.problem = QStringLiteral("is too large to be a font");
-    else
-        checked.problem = fontProblem(checked.data, family, characters);
+    CheckedFontFile checked = readFontFile(path);
+    if (checked.problem.isEmpty())
+        checked.problem = fontDataProblem(checked.data, family, characters);
     return checked;
 }
 

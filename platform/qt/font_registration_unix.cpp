@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -120,7 +119,7 @@ QByteArray fileName(const QString& path) { return QFile::encodeName(QFileInfo(pa
 
 FontRegistration registerFontForSession(const QString& fontFile, const QByteArray& fontData)
 {
-    if (QFontDatabase::addApplicationFontFromData(fontData) < 0)
+    if (!registerFontForThisRun(fontData))
         return FontRegistration::Unusable;
     const Descriptor folder = openSessionFolder(true);
     if (!folder || !replaceFile(folder.get(), fileName(fontFile), fontData))
@@ -132,7 +131,7 @@ void registerSessionFont(const QString& fontFile, const QByteArray& fontData)
 {
     const Descriptor folder = openSessionFolder(false);
     if (folder && holdsExactly(folder.get(), fileName(fontFile), fontData))
-        QFontDatabase::addApplicationFontFromData(fontData);
+        registerFontForThisRun(fontData);
 }
 
 } // namespace platform

@@ -101,6 +101,29 @@ start_program || status=$?
 [ $status -eq 124 ] || fail "the program ended with status $status instead of running: $(cat "$work/program.log")"
 [ ! -e "$work/runtime/ondrel-names" ] || fail "the program registered its font for the session"
 
+# On a display, the first start after installing shows its window at once:
+# the window is the started program's own (not that of a start it made), and
+# nothing was registered.
+source "$(dirname "$0")/../../scripts/x-server.sh"
+(
+trap stop_x_server EXIT
+start_x_server "$work" || exit 1
+XDG_RUNTIME_DIR=$work/runtime "$root/usr/bin/ondrel-names" 2>"$work/program.log" &
+program_pid=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Ondrel Names$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended without a window: $(cat "$work/program.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the installed program showed no window within 30 s"
+[ "$(xdotool getwindowpid "$window")" = "$program_pid" ] || fail "the window is not the started program's own"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+) || exit 1
+[ ! -e "$work/runtime/ondrel-names" ] || fail "the first start registered the font for the session"
+
 mkdir "$work/no-fonts"
 fonts_conf "$work/no-fonts"
 status=0

@@ -88,7 +88,7 @@ private slots:
 
     void startState()
     {
-        const shell::MainWindow& form = *form_;
+        shell::MainWindow& form = *form_;
         QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names"));
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(control<QLineEdit>(form, "txtSylN")->text(), QStringLiteral("3"));
@@ -109,6 +109,9 @@ private slots:
         QCOMPARE(group->checkedId(), 1);
 
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "cmdMakeNames"));
+        // Its focus shows from the start, before any key has been pressed.
+        QVERIFY(testing_support::showsItsFocus(*control<QPushButton>(form, "cmdMakeNames"),
+                                               *control<QLineEdit>(form, "txtNum")));
         for (auto* button : form.findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());

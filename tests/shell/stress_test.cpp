@@ -3,12 +3,14 @@
 // and closing. After every press the fields must hold numbers within the
 // window's limits and the list exactly the names they ask for.
 
-#include "names/draw/typed_request.h"
 #include "platform/core/random_source.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
 #include "window_helpers.h"
+// After a Qt header: moc, which reads this file for its test class, cannot
+// parse <concepts> (which this header brings) unless Qt's headers came first.
+#include "names/draw/typed_request.h"
 
 #include <QApplication>
 #include <QLineEdit>

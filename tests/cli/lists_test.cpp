@@ -218,8 +218,8 @@ TEST(Cli, RecordsAndSayingColumnsAgreeWithHowToSay)
             EXPECT_EQ(fields[5], joined(stress.choices, [](std::size_t v) { return std::to_string(v + 1); }));
             EXPECT_EQ(fields[6], saying.ipa);
             std::string accented;
-            for (const auto& form : saying.accented)
-                accented += (accented.empty() ? "" : " / ") + form;
+            for (const std::size_t vowel : stress.choices)
+                accented += (accented.empty() ? "" : " / ") + saying.accentedOn(vowel);
             EXPECT_EQ(sayings[i - 1], (stress.stressed ? accented : fields[0] + "\t" + accented) + "\t" + saying.ipa);
         }
     }

@@ -15,7 +15,8 @@ namespace {
 
 void reportFontFileProblem(const QString& problem, const QString& path)
 {
-    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem), qPrintable(path));
+    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem),
+                 qPrintable(platform::printableOnOneLine(path)));
 }
 
 } // namespace

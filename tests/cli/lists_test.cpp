@@ -1,3 +1,4 @@
+#include "allocation_count.h"
 #include "cli_runs.h"
 #include "names/saying/name_saying.h"
 #include "names/tables/display_form.h"
@@ -300,4 +301,25 @@ TEST(Cli, UniqueRefusesWhatCannotBeMade)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+// --unique keeps every name it has written. At its limit, with the longest
+// names, that takes no more memory than the README says.
+TEST(Cli, UniqueAtItsLimitTakesTheMemoryTheReadmeGives)
+{
+    constexpr std::size_t readmeMegabytes = 75;
+#ifdef _WIN32
+    std::FILE* out = std::fopen("NUL", "wb");
+#else
+    std::FILE* out = std::fopen("/dev/null", "wb");
+#endif
+    ASSERT_NE(out, nullptr);
+    for (const char* kind : {"-m", "-w"}) {
+        const std::vector<std::string_view> args = {"--unique", kind, "-s", "20", "-c", "1000000", "--seed", "1"};
+        int status = -1;
+        const auto allocations = testing_support::allocationsDuring([&] { status = cli::run(args, out, stderr); });
+        EXPECT_EQ(status, 0);
+        EXPECT_LT(allocations.peak, readmeMegabytes << 20) << kind << ": " << (allocations.peak >> 20) << " MB";
+    }
+    std::fclose(out);
 }

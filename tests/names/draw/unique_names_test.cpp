@@ -1,10 +1,10 @@
 #include "names/draw/spelling_set.h"
 #include "names/draw/unique_names.h"
+#include "phonetic_helpers.h"
 #include "platform/core/random_source.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace names;
+using testing_support::table;
 
 TEST(SpellingSet, KeepsEachSpellingOnceThroughGrowthAndClearing)
 {
@@ -40,22 +41,6 @@ TEST(SpellingSet, KeepsEachSpellingOnceThroughGrowthAndClearing)
     EXPECT_FALSE(set.contains(spelling(3)));
     EXPECT_TRUE(set.insert(spelling(3)));
 }
-
-namespace {
-
-std::vector<Syllable> table(const std::vector<std::string>& entries)
-{
-    std::vector<Syllable> out;
-    for (const auto& text : entries) {
-        Syllable s;
-        std::copy(text.begin(), text.end(), s.bytes.begin());
-        s.length = static_cast<std::uint8_t>(text.size());
-        out.push_back(s);
-    }
-    return out;
-}
-
-} // namespace
 
 // Once repeats outnumber new names, a list without repeats draws straight
 // from the names not yet made. Each must come as often as drawing until a new

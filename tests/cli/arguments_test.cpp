@@ -167,6 +167,8 @@ TEST(Cli, VerboseTellsTheSeedThatRepeatsTheList)
 // one of 128 KiB, as long as an argument may be, took seconds.
 TEST(Cli, AClusterOfFlagsIsReadInLinearMemory)
 {
+    if (!testing_support::allocationsCounted)
+        GTEST_SKIP() << "allocations are not counted here";
     const auto read = [](std::size_t letters) {
         const std::vector<std::string> args = {"-" + std::string(letters, 'm'), "-c", "2", "--seed", "1"};
         testing_support::ProgramRun run;

@@ -307,12 +307,10 @@ TEST(Cli, UniqueRefusesWhatCannotBeMade)
 // names, that takes no more memory than the README says.
 TEST(Cli, UniqueAtItsLimitTakesTheMemoryTheReadmeGives)
 {
+    if (!testing_support::allocationsCounted)
+        GTEST_SKIP() << "allocations are not counted here";
     constexpr std::size_t readmeMegabytes = 75;
-#ifdef _WIN32
-    std::FILE* out = std::fopen("NUL", "wb");
-#else
     std::FILE* out = std::fopen("/dev/null", "wb");
-#endif
     ASSERT_NE(out, nullptr);
     for (const char* kind : {"-m", "-w"}) {
         const std::vector<std::string_view> args = {"--unique", kind, "-s", "20", "-c", "1000000", "--seed", "1"};

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#ifndef _WIN32
+
 namespace {
 
 std::atomic<std::size_t> totalBytes{0};
@@ -57,15 +59,22 @@ void operator delete[](void* memory, std::size_t) noexcept { released(memory); }
 void operator delete(void* memory, const std::nothrow_t&) noexcept { released(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { released(memory); }
 
+#endif
+
 namespace testing_support {
 
 Allocations allocationsDuring(const std::function<void()>& work)
 {
+#ifdef _WIN32
+    work();
+    return {};
+#else
     const std::size_t totalBefore = totalBytes;
     const std::size_t heldBefore = heldBytes;
     peakBytes = heldBefore;
     work();
     return {totalBytes - totalBefore, peakBytes - heldBefore};
+#endif
 }
 
 } // namespace testing_support

@@ -14,7 +14,17 @@ struct Allocations {
     std::size_t peak = 0;  // the most held at once, above what was held before
 };
 
-// What operator new gave out while `work` ran.
+// Whether the count works here. On Windows the C++ runtime is a DLL, whose
+// own operator new a program cannot replace: what it allocates would meet
+// the program's delete.
+#ifdef _WIN32
+inline constexpr bool allocationsCounted = false;
+#else
+inline constexpr bool allocationsCounted = true;
+#endif
+
+// What operator new gave out while `work` ran; nothing where allocations are
+// not counted.
 Allocations allocationsDuring(const std::function<void()>& work);
 
 } // namespace testing_support

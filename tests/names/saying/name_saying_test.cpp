@@ -81,8 +81,11 @@ TEST(NameSaying, ALongNameIsHeldOnceWhateverItsChoices)
     NameSaying saying;
     const auto whole = testing_support::allocationsDuring([&] { saying = howToSay(name); });
     const auto halfAllocations = testing_support::allocationsDuring([&] { howToSay(half); });
-    EXPECT_LT(whole.total, 3 * halfAllocations.total)
-        << "twice the length took " << static_cast<double>(whole.total) / halfAllocations.total << " times the memory";
+    if (testing_support::allocationsCounted) {
+        EXPECT_LT(whole.total, 3 * halfAllocations.total)
+            << "twice the length took " << static_cast<double>(whole.total) / halfAllocations.total
+            << " times the memory";
+    }
 
     const std::string once = howToSay(part.entries).display;
     ASSERT_EQ(saying.display.size(), once.size() * repeats + 2);

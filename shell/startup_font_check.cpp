@@ -20,9 +20,10 @@ namespace {
 // message box: a program started from the desktop has no stderr to read.
 void reportFontFileProblem(const QString& problem, const QString& path)
 {
-    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem), qPrintable(path));
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem),
+                 qPrintable(platform::printableOnOneLine(path)));
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
         return;
     QMessageBox::critical(nullptr, QCoreApplication::translate("shell", "Ondrel Names"),
                           QCoreApplication::translate("shell",

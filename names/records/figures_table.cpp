@@ -74,8 +74,8 @@ std::array<std::string, 2> valueAndNote(const Figure& figure, bool asPercent)
         const double shown = rounded(asPercent ? error * 100 : error, 2, true);
         return {text(figure.value, 3), "estimate, error at most " + format("%.2g", shown) + (asPercent ? "%" : "")};
     }
-    const double low = rounded(std::max(0.0, figure.value - error), 3, false);
-    const double high = rounded(figure.value + error, 3, true);
+    const double low = rounded(figure.low(), 3, false);
+    const double high = rounded(figure.high(), 3, true);
     return {text(low, 3) + " to " + text(high, 3), "only bounded: lies in this range"};
 }
 

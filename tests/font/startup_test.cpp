@@ -67,6 +67,23 @@ TEST_F(Startup, MissingFontFileEndsWithAnErrorNamingIt)
     EXPECT_EQ(startedAgain(), QList<pid_t>());
 }
 
+// A folder's name can hold anything but a slash: the message names it on its
+// one line, with what would break the line or act on the terminal as '?'.
+TEST_F(Startup, AFolderNameThatWouldBreakTheLineIsShownOnIt)
+{
+    const QString odd = QStringLiteral("line\nbreak \x1b[2Jclear \u202Eright-to-left");
+    ASSERT_TRUE(QDir(programFolder.path()).mkdir(odd));
+    program = QDir(programFolder.filePath(odd)).filePath(QFileInfo(program).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FILE), program));
+
+    const ProgramRun run = start(environment(), 60000);
+    ASSERT_TRUE(run.ended) << "a window was shown without the font";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.stderrText.toStdString(),
+              "ondrel-names: the font file is missing: " + programFolder.path().toStdString()
+                  + "/line?break ?[2Jclear ?right-to-left/Ressa Phonetic.ttf\n");
+}
+
 TEST_F(Startup, FontFileWithoutAFontEndsWithAnErrorNamingIt)
 {
     QFile broken(programFolder.filePath(fontFileName));

@@ -41,6 +41,7 @@ root=$work/root
 expected=(
     usr/bin/ondrel-names-cli
     usr/share/bash-completion/completions/ondrel-names-cli
+    usr/share/doc/ondrel-names/copyright
     usr/share/man/man1/ondrel-names-cli.1.gz
 )
 app=org.ondrelnames.OndrelNames
@@ -59,6 +60,17 @@ if [ "$gui" = ON ]; then
 fi
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
     fail "the package's files differ from the list above (< missing, > unexpected)"
+
+# The copyright file, in Debian's machine-readable format: the program's
+# terms and, with the desktop program, the font's licence in full.
+copyright=$root/usr/share/doc/ondrel-names/copyright
+head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file does not start with its Format line"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no paragraph for the program"
+if [ "$gui" = ON ]; then
+    grep -qx 'License: OFL-1.1' "$copyright" && grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$copyright" ||
+        fail "the copyright file lacks the font's licence"
+fi
 
 for manual in "$root"/usr/share/man/man1/*.gz; do
     zcat "$manual" | grep -q '^\.SH DESCRIPTION' || fail "$manual has no DESCRIPTION"

@@ -62,10 +62,11 @@ layers:
 lint: format-check layers build
 	$(MAKE) tidy
 
-# clang-tidy over a build's sources, one file a job; it skips the tests and
-# the Windows-only sources (*_windows.cpp), which are not compiled here.
+# clang-tidy over a build's sources, four files a job; it skips the tests,
+# the Windows-only sources (*_windows.cpp) and the web page's binding
+# (web/), which only emscripten compiles.
 tidy:
-	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | \
+	git ls-files '*.cpp' | grep -v -e '^tests/' -e '^web/' -e '_windows\.cpp$$' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.

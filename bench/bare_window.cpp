@@ -13,7 +13,8 @@
 
 #include <string>
 
-int main(int argc, char* argv[])
+// A yardstick that runs out of memory may end with the runtime's own message.
+int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
 {
     QApplication app(argc, argv);
     if (argc < 2 || QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[1])) < 0)

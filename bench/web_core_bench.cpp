@@ -42,7 +42,8 @@ void measure(const char* what, std::uint64_t count, Fill fill)
 
 } // namespace
 
-int main(int argc, char** argv)
+// A benchmark that runs out of memory may end with the runtime's own message.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1'000'000;
     const names::NameRequest request{names::NameKind::Woman, 3, count, false};

@@ -1,4 +1,4 @@
-#include "names/name_statistics.h"
+#include "names/figures/name_statistics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The main window on Qt's offscreen platform: Make Names from the click to the
 // list shown, split into our own work and the text box's fill, and opening the window.
-#include "names/display_vocabulary.h"
-#include "names/make_names.h"
-#include "platform/random_source.h"
+#include "names/draw/make_names.h"
+#include "names/tables/display_vocabulary.h"
+#include "platform/core/random_source.h"
 #include "shell/main_window.h"
 
 #include <QApplication>

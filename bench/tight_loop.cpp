@@ -1,8 +1,8 @@
 // The yardstick for ondrel-names-cli: the plainest loop that does the same job
 // (three-syllable women's names in UTF-8, one per line, to stdout), with no
 // options and nothing but a buffer and fwrite. Usage: tight_loop COUNT
-#include "names/display_vocabulary.h"
-#include "platform/random_source.h"
+#include "names/tables/display_vocabulary.h"
+#include "platform/core/random_source.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "names/name_request.h"
+#include "names/draw/name_request.h"
+#include "names/records/list_writer.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,13 +12,10 @@
 
 namespace cli {
 
-// How names (and --stats figures) are written.
-enum class Format { Text, Tsv, Json };
-
 struct Options {
     names::NameRequest names; // kind, syllables, count, and --unique
     std::optional<std::uint64_t> seed;
-    Format format = Format::Text;
+    names::ListFormat format = names::ListFormat::Text; // also how --stats figures are written
     bool legacy = false;
     bool crlf = false;
     bool stats = false;   // print figures about the names instead of names
@@ -26,11 +24,16 @@ struct Options {
     bool verbose = false; // say on stderr which seed was chosen
     bool help = false;
     bool version = false;
+
+    names::ListStyle listStyle() const
+    {
+        return {format, crlf ? names::LineEnd::CrLf : names::LineEnd::Lf, legacy, {stress, ipa}};
+    }
 };
 
 inline constexpr std::uint64_t maxCount = 1'000'000'000;
 // --unique remembers every name it wrote; this bounds that memory to about
-// 100 MB for names of up to five syllables.
+// 75 MB, for names of twenty syllables.
 inline constexpr std::uint64_t maxUniqueCount = 1'000'000;
 
 // The options, or one line that says what is wrong with the arguments.

@@ -1,7 +1,7 @@
 // ondrel-names-cli: the desktop program's names for scripts and terminals.
 
 #include "cli/run.h"
-#include "platform/standard_output.h"
+#include "platform/core/standard_output.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/cli_options.h"
-#include "platform/random_source.h"
-#include "platform/text_output.h"
+#include "platform/core/random_source.h"
+#include "platform/core/text_output.h"
 
 #include <cstddef>
 

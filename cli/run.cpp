@@ -2,12 +2,13 @@
 
 #include "cli/cli_options.h"
 #include "cli/name_stream.h"
-#include "cli/stats_table.h"
 
-#include "names/name_request.h"
-#include "names/name_statistics.h"
-#include "platform/random_source.h"
-#include "platform/version.h"
+#include "names/draw/name_request.h"
+#include "names/figures/name_statistics.h"
+#include "names/records/figures_json.h"
+#include "names/records/figures_table.h"
+#include "platform/core/random_source.h"
+#include "platform/core/version.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -51,13 +52,14 @@ int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err
     const names::NameRequest& request = options.names;
     if (options.stats) {
         const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-        const auto figures = options.format == Format::Json ? statsJson(request, stats) : statsTable(request, stats);
+        const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
+                                                                       : names::figuresTable(request, stats);
         return writeAll(out, figures) ? 0 : writeError(err, "the figures");
     }
     if (const auto error = names::validate(request)) {
         if (error->reason == names::RequestError::Reason::MoreNamesThanExist)
             return usageError(err,
-                              "only " + error->differentNames.toString() + " different " + describeNames(request)
+                              "only " + error->differentNames.toString() + " different " + names::describeNames(request)
                                   + " exist, not " + std::to_string(request.count));
         return usageError(err, "names have 1 to " + std::to_string(names::maxSyllables) + " syllables");
     }

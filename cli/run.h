@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text_output.h"
+#include "platform/core/text_output.h"
 
 #include <cstdio>
 #include <span>

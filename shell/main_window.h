@@ -1,8 +1,9 @@
 #pragma once
 
-#include "names/display_vocabulary.h"
-#include "platform/random_source.h"
-#include "platform/widget_printer.h"
+#include "names/tables/display_vocabulary.h"
+#include "platform/core/random_source.h"
+#include "platform/qt/widget_printer.h"
+#include "shell/twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,7 +11,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +32,9 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void makeNames();
     void printWindow();
@@ -40,7 +43,7 @@ private:
     void createControls();
     void createMenu();
     void connectSignals();
-    void placeOnScreen();
+    void placeOnScreen(TwipsScale scale);
     // The number in `field`, after putting `fallback` there when it holds none.
     double numberOrDefault(QLineEdit* field, QLatin1String fallback);
     QString printFailureMessage(const platform::PrintResult& result) const;
@@ -55,7 +58,6 @@ private:
     QPushButton* informationButton_ = nullptr;
     QPlainTextEdit* nameList_ = nullptr;
 
-    QMenu* fileMenu_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
 

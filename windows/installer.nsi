@@ -10,6 +10,7 @@ SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "WinMessages.nsh"
 
 !define PRODUCT "Ondrel Names"
 !define PUBLISHER "The Ondrel Names developers"
@@ -31,6 +32,11 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
+
+!define FONT_FILE "Ressa Phonetic.ttf"
+!define USER_FONTS "$LOCALAPPDATA\Microsoft\Windows\Fonts"
+!define USER_FONTS_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+!define FONT_VALUE "Ressa Phonetic (TrueType)"
 
 ; The copy installed before, from its uninstall entry: Setup removes it first,
 ; so that one copy stays, wherever the new one goes.
@@ -146,6 +152,24 @@ Section "${PRODUCT}" SectionProgram
     Call WriteUninstallEntry
 SectionEnd
 
+; The phonetic font, installed for the user who installs, as Windows 10 and
+; later install a font for one user: the file in the user's own font folder
+; and its value under HKCU. It is registered at once too, so that the
+; program finds it without a log-off and never needs its first start. Not a
+; choice: the section is hidden.
+Section "-Font" SectionFont
+    SetShellVarContext current
+    ${IfNot} ${FileExists} "${USER_FONTS}\*.*"
+        CreateDirectory "${USER_FONTS}"
+        WriteRegDWORD HKLM "${UNINSTALL_KEY}" "UserFontsFolderMade" 1
+    ${EndIf}
+    CopyFiles /SILENT "$INSTDIR\${FONT_FILE}" "${USER_FONTS}\${FONT_FILE}"
+    WriteRegStr HKCU "${USER_FONTS_KEY}" "${FONT_VALUE}" "${USER_FONTS}\${FONT_FILE}"
+    System::Call 'gdi32::AddFontResourceW(w "${USER_FONTS}\${FONT_FILE}") i'
+    SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=5000
+    SetShellVarContext all
+SectionEnd
+
 Section /o "Desktop shortcut" SectionDesktopShortcut
     SetOutPath "$INSTDIR"
     CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
@@ -166,8 +190,16 @@ FunctionEnd
 ; Uninstalling: removes exactly what Setup put in place, so that a folder the
 ; user chose that holds other files keeps them.
 
+Var DesktopShortcut
+Var UserFontsFolderMade
+
+; What Setup made beyond its files, from the uninstall entry, which the
+; uninstaller removes before it is done.
 Function un.onInit
     SetShellVarContext all
+    ReadRegStr $FirstFolderMade HKLM "${UNINSTALL_KEY}" "FirstFolderMade"
+    ReadRegDWORD $DesktopShortcut HKLM "${UNINSTALL_KEY}" "DesktopShortcut"
+    ReadRegDWORD $UserFontsFolderMade HKLM "${UNINSTALL_KEY}" "UserFontsFolderMade"
 FunctionEnd
 
 ; Removes the program folder and the folders above it that Setup made, up to
@@ -197,14 +229,24 @@ Function un.RemoveFoldersMade
 FunctionEnd
 
 Section "Uninstall"
-    ReadRegStr $FirstFolderMade HKLM "${UNINSTALL_KEY}" "FirstFolderMade"
-    ReadRegDWORD $4 HKLM "${UNINSTALL_KEY}" "DesktopShortcut"
     !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\uninstall.exe"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-    ${If} $4 = 1
+    ${If} $DesktopShortcut = 1
         Delete "$DESKTOP\${PRODUCT}.lnk"
     ${EndIf}
     Call un.RemoveFoldersMade
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
+
+Section "un.Font"
+    SetShellVarContext current
+    System::Call 'gdi32::RemoveFontResourceW(w "${USER_FONTS}\${FONT_FILE}") i'
+    Delete "${USER_FONTS}\${FONT_FILE}"
+    DeleteRegValue HKCU "${USER_FONTS_KEY}" "${FONT_VALUE}"
+    ${If} $UserFontsFolderMade = 1
+        RMDir "${USER_FONTS}"
+    ${EndIf}
+    SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=5000
+    SetShellVarContext all
 SectionEnd

@@ -1,7 +1,7 @@
 // The phonetic font as the program sees it: its family, the characters the
 // display form can produce, the code positions of the old 8-bit font, the
 // height of its lines, and a picture of names set in it for a person to look at.
-#include "names/display_form.h"
+#include "names/tables/display_form.h"
 #include "shell/startup_font_check.h"
 #include "shell/twips.h"
 

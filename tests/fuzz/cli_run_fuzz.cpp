@@ -6,7 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/run.h"
 #include "fuzz_arguments.h"
-#include "names/display_form.h"
+#include "names/tables/display_form.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,11 +59,11 @@ std::size_t countOf(const std::string& text, std::string_view what)
 // JSON line starts with.
 std::string nameIn(const cli::Options& options, const std::string& line)
 {
-    const bool saying = options.format == cli::Format::Text && (options.stress || options.ipa);
-    if (options.format == cli::Format::Tsv || saying)
+    const bool saying = options.format == names::ListFormat::Text && (options.stress || options.ipa);
+    if (options.format == names::ListFormat::Tsv || saying)
         return line.substr(0, line.find('\t'));
     constexpr std::string_view start = "{\"name\":\"";
-    if (options.format == cli::Format::Json) {
+    if (options.format == names::ListFormat::Json) {
         require(line.starts_with(start) && line.ends_with('}'));
         return line.substr(start.size(), line.find('"', start.size()) - start.size());
     }
@@ -72,11 +72,11 @@ std::string nameIn(const cli::Options& options, const std::string& line)
 
 void checkNames(const cli::Options& options, const std::string& out)
 {
-    const std::string_view lineEnd = options.crlf && options.format != cli::Format::Json ? "\r\n" : "\n";
+    const std::string_view lineEnd = options.crlf && options.format != names::ListFormat::Json ? "\r\n" : "\n";
     std::set<std::string> seen;
     std::uint64_t lines = 0;
     std::size_t start = 0;
-    if (options.format == cli::Format::Tsv) {
+    if (options.format == names::ListFormat::Tsv) {
         require(
             out.starts_with("name\tsyllables\tlegacy_hex\tvowels\tstress\tstress_choices\tipa" + std::string(lineEnd)));
         start = out.find(lineEnd) + lineEnd.size();
@@ -88,7 +88,7 @@ void checkNames(const cli::Options& options, const std::string& out)
         require(line.find_first_of("\r\n") == std::string::npos);
         const auto name = nameIn(options, line);
         // With --stress the name may carry an accent, which is no letter of the names.
-        require(options.legacy || (options.stress && options.format == cli::Format::Text)
+        require(options.legacy || (options.stress && options.format == names::ListFormat::Text)
                 || names::fromDisplay(name).has_value());
         if (options.names.unique)
             require(seen.insert(name).second);
@@ -99,7 +99,7 @@ void checkNames(const cli::Options& options, const std::string& out)
 
 void checkFigures(const cli::Options& options, const std::string& out)
 {
-    if (options.format == cli::Format::Json) {
+    if (options.format == names::ListFormat::Json) {
         require(countOf(out, "\n") == 1 && out.starts_with("{\"kind\":") && out.ends_with("}\n"));
         require(out.find("null") == std::string::npos);
         return;

@@ -1,6 +1,6 @@
 // Any bytes into the display form's inverse: no crash, and what it accepts
 // comes back the same through the display form (as NFC text).
-#include "names/display_form.h"
+#include "names/tables/display_form.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Any bytes as a line of the list: no crash, and a line read as a name is made
 // of entries that spell it and can all be said.
-#include "names/display_form.h"
-#include "names/ipa_transcription.h"
-#include "names/name_parser.h"
+#include "names/saying/ipa_transcription.h"
+#include "names/tables/display_form.h"
+#include "names/tables/name_parser.h"
 
 #include <cstdint>
 #include <cstdlib>

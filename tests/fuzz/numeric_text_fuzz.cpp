@@ -1,6 +1,6 @@
 // Any text, under a point and a comma decimal separator: no crash, and what is
 // accepted is a finite number that reads back the same, also once written out.
-#include "platform/numeric_text.h"
+#include "platform/core/numeric_text.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "names/display_form.h"
-#include "platform/version.h"
+#include "names/tables/display_form.h"
+#include "platform/core/version.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"
@@ -165,6 +165,8 @@ private slots:
         auto* icon = control<QLabel>(*about, "picIcon");
         QVERIFY(ok->isDefault());
         QCOMPARE(QApplication::focusWidget(), ok);
+        // A screen reader names the picture, which takes the focus too.
+        QCOMPARE(icon->accessibleName(), QStringLiteral("Ondrel Names icon"));
         QTest::keyClick(ok, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), icon);
         QTest::keyClick(icon, Qt::Key_Tab);

@@ -2,8 +2,8 @@
 // standard input and checks that it holds `count` names of `syllables`
 // syllables drawn from the tables of one kind. Exit status 0 when it does;
 // otherwise the first fault on standard error.
-#include "../phonetic_helpers.h"
-#include "names/display_form.h"
+#include "names/tables/display_form.h"
+#include "phonetic_helpers.h"
 
 #include <iostream>
 #include <iterator>

@@ -2,11 +2,12 @@
 
 // Helpers shared by the window tests.
 
-#include "../phonetic_helpers.h"
-#include "names/display_form.h"
-#include "names/syllable_tables.h"
+#include "names/tables/display_form.h"
+#include "names/tables/syllable_tables.h"
+#include "phonetic_helpers.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,17 @@ T* control(const QWidget& window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// True when `button`, which has the focus, looks other than it does once the
+// focus has gone elsewhere: it shows its focus.
+inline bool showsItsFocus(QWidget& button, QWidget& elsewhere)
+{
+    const QImage focused = button.grab().toImage();
+    elsewhere.setFocus();
+    const bool differs = button.grab().toImage() != focused;
+    button.setFocus();
+    return differs;
 }
 
 // The list as the user copies it: one name per line.

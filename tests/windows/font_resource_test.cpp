@@ -1,7 +1,7 @@
 // Registering the phonetic font's file with Windows (run under Wine here),
 // from a program folder named in the ANSI code page and from one named
 // outside it, where the ANSI call alone would find no file.
-#include "platform/font_resource_windows.h"
+#include "platform/core/font_resource_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "names/figures/distinct_names.h"
+#include "names/figures/names_alike.h"
+#include "names/figures/wide_unsigned.h"
+#include "names/tables/syllable_tables.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace names {
+
+// Figures about the names one pair of tables makes, for a given number of
+// leading syllables (a name is `leading` syllables and one ending). They work
+// for any tables, not only the built-in ones; names are counted by spelling.
+
+// A figure, either exact (error 0; only rounded for display) or an estimate
+// whose true value lies within value +- error.
+struct Figure {
+    double value = 0;
+    double error = 0;
+    bool exact = true;
+    // The most the figure can be: 1 for a chance.
+    double most = std::numeric_limits<double>::infinity();
+
+    // How far the value may be from the truth: the figures are worked out in
+    // double precision, so no estimate's error is smaller than that.
+    double errorBound() const;
+    // The range the truth lies in: value -+ errorBound(), kept within 0 and most.
+    double low() const;
+    double high() const;
+};
+
+struct NameStatistics {
+    WideUnsigned distinctNames;
+    WideUnsigned draws;        // drawCount()
+    WideUnsigned pairsAlike;   // namesAlikeNumerator(2), over draws^2
+    WideUnsigned triplesAlike; // namesAlikeNumerator(3), over draws^3
+    // Each different name's probability, when there are few enough to list.
+    std::vector<double> probabilities;
+
+    // The probability that two names made independently are the same.
+    double twoAlike() const;
+    double threeAlike() const;
+};
+
+NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t leading);
+
+// The probability that a list of n names holds some name more than once.
+Figure repeatChance(const NameStatistics& stats, std::uint64_t n);
+
+// The expected number of names in a list of n that repeat an earlier one
+// (n minus the expected number of different names in it).
+Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n);
+
+} // namespace names

@@ -1,0 +1,112 @@
+#include "names/figures/wide_unsigned.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace names {
+namespace {
+
+[[noreturn]] void overflow() { throw std::overflow_error("number too large for 512 bits"); }
+
+} // namespace
+
+WideUnsigned& WideUnsigned::operator+=(const WideUnsigned& other)
+{
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbCount; ++i) {
+        carry += std::uint64_t{limbs_[i]} + other.limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0)
+        overflow();
+    return *this;
+}
+
+WideUnsigned& WideUnsigned::operator*=(std::uint32_t factor)
+{
+    std::uint64_t carry = 0;
+    for (auto& limb : limbs_) {
+        carry += std::uint64_t{limb} * factor;
+        limb = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0)
+        overflow();
+    return *this;
+}
+
+WideUnsigned operator*(const WideUnsigned& a, const WideUnsigned& b)
+{
+    WideUnsigned product;
+    for (std::size_t i = 0; i < WideUnsigned::limbCount; ++i) {
+        if (a.limbs_[i] == 0)
+            continue;
+        WideUnsigned partial = b * a.limbs_[i];
+        // Shift by i limbs; anything pushed out is an overflow.
+        for (std::size_t j = WideUnsigned::limbCount; j-- > 0;) {
+            if (j + i >= WideUnsigned::limbCount) {
+                if (partial.limbs_[j] != 0)
+                    overflow();
+                continue;
+            }
+            partial.limbs_[j + i] = partial.limbs_[j];
+        }
+        std::fill_n(partial.limbs_.begin(), i, 0u);
+        product += partial;
+    }
+    return product;
+}
+
+std::strong_ordering operator<=>(const WideUnsigned& a, const WideUnsigned& b)
+{
+    for (std::size_t i = WideUnsigned::limbCount; i-- > 0;)
+        if (a.limbs_[i] != b.limbs_[i])
+            return a.limbs_[i] <=> b.limbs_[i];
+    return std::strong_ordering::equal;
+}
+
+long double WideUnsigned::toLongDouble() const
+{
+    long double value = 0;
+    for (std::size_t i = limbCount; i-- > 0;)
+        value = value * 4294967296.0L + limbs_[i];
+    return value;
+}
+
+std::uint64_t WideUnsigned::saturated64() const
+{
+    if (std::any_of(limbs_.begin() + 2, limbs_.end(), [](std::uint32_t l) { return l != 0; }))
+        return UINT64_MAX;
+    return std::uint64_t{limbs_[1]} << 32 | limbs_[0];
+}
+
+std::string WideUnsigned::toString() const
+{
+    // Repeated division by 10^9, least significant group first.
+    WideUnsigned rest = *this;
+    std::string digits;
+    do {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbCount; i-- > 0;) {
+            const std::uint64_t current = remainder << 32 | rest.limbs_[i];
+            rest.limbs_[i] = static_cast<std::uint32_t>(current / 1'000'000'000);
+            remainder = current % 1'000'000'000;
+        }
+        for (int d = 0; d < 9; ++d, remainder /= 10)
+            digits.push_back(static_cast<char>('0' + remainder % 10));
+    } while (!rest.isZero());
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return {digits.rbegin(), digits.rend()};
+}
+
+WideUnsigned WideUnsigned::power(std::uint32_t base, unsigned exponent)
+{
+    WideUnsigned result = 1;
+    for (unsigned i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+} // namespace names

@@ -1,0 +1,10 @@
+#include "platform/core/standard_output.h"
+
+// Standard output already passes bytes through unchanged, and terminals take
+// their character set from the locale.
+
+namespace platform {
+
+std::unique_ptr<TextOutput> standardOutput() { return std::make_unique<FileOutput>(stdout); }
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "names/draw/make_names.h"
+#include "names/draw/weight_tree.h"
+#include "names/tables/display_vocabulary.h"
+#include "phonetic_helpers.h"
+#include "platform/core/random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace names;
+using platform::RandomSource;
+using testing_support::lines;
+
+namespace {
+
+PhoneticText listOf(const NameRequest& request, std::uint64_t seed)
+{
+    RandomSource rng(seed);
+    PhoneticText list;
+    StringSink sink(list);
+    makeNames(request, TextForm{vocabularyFor(request.kind), LineEnd::Lf}, rng, sink);
+    return list;
+}
+
+// The same request one name at a time, each spelled from its drawn entries.
+std::vector<PhoneticText> drawnNamesOf(const NameRequest& request, std::uint64_t seed)
+{
+    RandomSource rng(seed);
+    const auto tables = vocabularyFor(request.kind);
+    std::vector<PhoneticText> out;
+    makeNames(request, rng, [&](const DrawnName& name) {
+        PhoneticText text;
+        for (std::size_t i = 0; i < name.syllables(); ++i)
+            text += name.entry(tables, i).text();
+        out.push_back(text);
+        return true;
+    });
+    return out;
+}
+
+} // namespace
+
+TEST(NameRequest, ValidateKnowsTheSyllableBoundAndHowManyNamesThereAre)
+{
+    using Reason = RequestError::Reason;
+    const struct {
+        NameRequest request;
+        std::optional<Reason> refused;
+    } cases[] = {
+        {{NameKind::Man, 1, 20}, {}},
+        {{NameKind::Man, 20, UINT64_MAX}, {}},
+        {{NameKind::Woman, 0, 20}, Reason::SyllablesOutOfRange},
+        {{NameKind::Woman, 21, 20}, Reason::SyllablesOutOfRange},
+        {{NameKind::Man, 1, 43, true}, {}},
+        {{NameKind::Man, 1, 44, true}, Reason::MoreNamesThanExist},
+        {{NameKind::Woman, 3, 245'520, true}, {}},
+        {{NameKind::Woman, 3, 245'521, true}, Reason::MoreNamesThanExist},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.request.syllables) + " syllables, " + std::to_string(c.request.count));
+        const auto error = validate(c.request);
+        ASSERT_EQ(error.has_value(), c.refused.has_value());
+        if (error) {
+            EXPECT_EQ(error->reason, *c.refused);
+        }
+    }
+    EXPECT_EQ(validate({NameKind::Man, 1, 44, true})->differentNames, WideUnsigned(43));
+}
+
+TEST(MakeNames, RefusesWhatValidateRefusesAndTablesOfTheOtherKind)
+{
+    RandomSource rng(1);
+    std::string list;
+    StringSink sink(list);
+    const auto man = vocabularyFor(NameKind::Man);
+    EXPECT_THROW(makeNames({NameKind::Man, 0, 5}, TextForm{man}, rng, sink), std::invalid_argument);
+    EXPECT_THROW(makeNames({NameKind::Man, 21, 5}, rng, [](const DrawnName&) { return true; }), std::invalid_argument);
+    EXPECT_THROW(makeNames({NameKind::Man, 1, 44, true}, TextForm{man}, rng, sink), std::invalid_argument);
+    EXPECT_THROW(makeNames({NameKind::Woman, 3, 5}, TextForm{man}, rng, sink), std::invalid_argument);
+    EXPECT_EQ(list, "");
+}
+
+TEST(MakeNames, OneByOneGivesTheNamesOfTheTextWithTheirEntries)
+{
+    // Plain, and without repeats up to every two-syllable woman's name, which
+    // takes the draws from the names not yet made.
+    for (const NameRequest request :
+         {NameRequest{NameKind::Man, 3, 500}, NameRequest{NameKind::Woman, 1, 31, true},
+          NameRequest{NameKind::Woman, 2, 2759, true}, NameRequest{NameKind::Man, 2, 3000, true}}) {
+        SCOPED_TRACE(std::to_string(request.syllables) + " syllables, " + std::to_string(request.count));
+        const auto text = lines(listOf(request, 9), "\n");
+        EXPECT_EQ(drawnNamesOf(request, 9), text);
+        EXPECT_EQ(text.size(), request.count);
+        if (request.unique) {
+            EXPECT_EQ(std::set<std::string>(text.begin(), text.end()).size(), request.count);
+        }
+    }
+}
+
+TEST(MakeNames, BlockSinkGetsWholeNamesAndStopsWhenWritingFails)
+{
+    const NameRequest request{NameKind::Woman, 3, 20'000};
+    for (const bool unique : {false, true}) {
+        NameRequest r = request;
+        r.unique = unique;
+        std::vector<std::string> blocks;
+        BlockSink sink(4096, [&](std::string_view block) {
+            blocks.emplace_back(block);
+            return true;
+        });
+        RandomSource rng(3);
+        ASSERT_TRUE(makeNames(r, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, sink));
+        ASSERT_TRUE(sink.finish());
+        std::string joined;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_TRUE(blocks[i].ends_with('\n'));
+            if (i + 1 < blocks.size()) {
+                EXPECT_GE(blocks[i].size(), 4096u);
+            }
+            joined += blocks[i];
+        }
+        EXPECT_EQ(joined, listOf(r, 3));
+
+        int writes = 0;
+        BlockSink failing(4096, [&](std::string_view) {
+            ++writes;
+            return false;
+        });
+        EXPECT_FALSE(makeNames(r, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, failing));
+        EXPECT_EQ(writes, 1);
+    }
+}
+
+TEST(WeightTree, FindsTheItemWhoseRangeHoldsTheTargetAndForgetsRemovedOnes)
+{
+    WeightTree tree({2, 0, 3, 1, 0});
+    EXPECT_EQ(tree.total(), 6u);
+    const std::size_t owners[] = {0, 0, 2, 2, 2, 3};
+    for (std::uint64_t target = 0; target < 6; ++target)
+        EXPECT_EQ(tree.find(target), owners[target]) << target;
+    tree.remove(2, 3);
+    EXPECT_EQ(tree.total(), 3u);
+    EXPECT_EQ(tree.find(1), 0u);
+    EXPECT_EQ(tree.find(2), 3u);
+}

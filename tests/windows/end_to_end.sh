@@ -45,25 +45,22 @@ first_start() {
     sleep 1
     [ "$(xdotool search --onlyvisible --name '^Ondrel Names$' | wc -l)" -eq 1 ] ||
         fail "the first start from $folder left more than one window"
-    xdotool windowfocus --sync "$(window_id "Ondrel Names")" key --clearmodifiers alt+f
-    sleep 0.3
-    xdotool key x
-    poll 30 window_gone "Ondrel Names" || fail "File > Exit did not close the window the first start's program showed"
+    exit_through_menu "$(window_id "Ondrel Names")"
 }
 
-# Closes the main window with File > Exit and waits for the program to end.
+# Closes the main window with File > Exit and waits for the program to end,
+# and for the start the test made, which may have ended before.
 exit_program() {
-    xdotool windowfocus --sync "$1" key --clearmodifiers alt+f
-    sleep 0.3
-    xdotool key x
-    poll 30 process_ended "$program_pid" || fail "File > Exit did not end the program"
+    exit_through_menu "$1"
+    poll 30 process_ended "$program_pid" || fail "the start of the program did not end"
     wait "$program_pid" || fail "the program exited with status $?"
 }
 
 # Windows keeps a font that AddFontResource registers until the user logs
 # off, for every program; Wine keeps it as long as its server process runs,
-# which ends about 3 s after the last Wine program. A session keeps one
-# server running (wineserver -p), and logging off ends it.
+# which ends about 3 s after the last Wine program (though Qt does not find
+# it there: see first_start). A session keeps one server running
+# (wineserver -p), and logging off ends it.
 log_off() {
     "$wineserver" -k
     timeout 60 "$wineserver" -w || true

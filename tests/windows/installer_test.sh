@@ -4,37 +4,35 @@
 #  1. installed by hand, page by page with the keyboard: the welcome page, the
 #     licence, the components with the desktop shortcut chosen, a folder of
 #     the user's choosing whose parent folders are not there yet, and "Run
-#     Ondrel Names" on the last page, which starts the program;
+#     Ondrel Names" on the last page: the installed program's first start
+#     shows its window;
 #  2. the installed folder stays under a size bound, and both shortcuts start
 #     the program in its own folder;
 #  3. installing again, silently, into another folder leaves one copy;
 #  4. installing into a folder that holds a file of the user's and
 #     uninstalling, silently, leaves that folder and its file as they were;
 #  5. silent uninstalling leaves nothing behind: every file and folder of the
-#     Wine prefix is as before the first install, and the registry holds
-#     nothing of the program.
+#     Wine prefix is as before the first install (the user's font folder
+#     included), and the registry holds nothing of the program or its font.
 # Pictures of the installer's pages are kept in OUTPUT_DIR.
 #
-# usage: installer_test.sh DEPLOYED_FOLDER INSTALLER OUTPUT_DIR
+# usage: installer_test.sh INSTALLER OUTPUT_DIR
 set -euo pipefail
-deployed=$(realpath "$1")
-installer=$(realpath "$2")
-out=$(realpath -m "$3")
+installer=$(realpath "$1")
+out=$(realpath -m "$2")
 shortcut=$(dirname "$(realpath "$0")")/shortcut.py
 # shellcheck source-path=SCRIPTDIR source=wine_session.sh
 source "$(dirname "$(realpath "$0")")/wine_session.sh" "$out"
 
 # The whole installed folder, in bytes: the programs, the font, and the Qt
-# and MinGW DLLs, stripped (about 22 MB; 44 MB with the DLLs' debug information).
+# and MinGW DLLs, stripped (about 27 MB; 62 MB with the DLLs' debug information).
 size_bound=$((28 * 1024 * 1024))
 
 start_x_server 1024x768
 make_wine_prefix
 "$wineserver" -p # one wineserver for the whole test: each start is quicker
 
-# The font, as if the system had it, so that the program shows its window at
-# its first start; and a folder of the user's own, with a file in it.
-cp "$deployed/Ressa Phonetic.ttf" "$drive_c/windows/Fonts/"
+# A folder of the user's own, with a file in it.
 mkdir "$drive_c/Shared"
 echo "the user's own" >"$drive_c/Shared/notes.txt"
 cp "$installer" "$drive_c/setup.exe"
@@ -110,10 +108,7 @@ xdotool key Return # Finish, with "Run Ondrel Names" ticked
 poll 60 process_ended "$setup_pid" || fail "the installer did not end"
 wait "$setup_pid" || fail "the installer ended with status $?"
 poll 60 window_shown 'Ondrel Names' || fail "Finish with \"Run Ondrel Names\" started no program"
-xdotool windowfocus --sync "$(window_id 'Ondrel Names')" key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
-poll 30 window_gone 'Ondrel Names' || fail "File > Exit did not end the program"
+exit_through_menu "$(window_id 'Ondrel Names')"
 
 echo "2. the installed folder and its shortcuts"
 installed=$(linux_path "$folder")
@@ -155,7 +150,7 @@ timeout 60 "$wineserver" -w || true
 # Software\Wine\MenuFiles is Wine's own: the Linux menu entries it made for
 # the shortcuts.
 left=$(awk '/^\[/ { wine = index($0, "[Software\\\\Wine\\\\MenuFiles]") == 1 }
-            !wine && tolower($0) ~ /ondrel/' "$WINEPREFIX"/*.reg)
+            !wine && tolower($0) ~ /ondrel|ressa phonetic/' "$WINEPREFIX"/*.reg)
 [ -z "$left" ] || fail "the registry still holds: $left"
 
 echo "pictures: $out/installer-*.png"

@@ -51,6 +51,19 @@ window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { ! window_shown "$1"; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Ends the program whose main window is `window` with File > Exit, and waits
+# for the process that showed the window to end: under Wine that is often a
+# start the program made of its own (see the first start in end_to_end.sh),
+# not the one the test made.
+exit_through_menu() {
+    local window=$1 pid
+    pid=$(xdotool getwindowpid "$window") || fail "the window $window has no process"
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key x
+    poll 30 process_ended "$pid" || fail "File > Exit did not end the program"
+}
+
 # An X server of its own, with a screen of `size` (1366x768); it picks a free
 # display and writes its number on fd 3. -noreset: a server that resets when
 # its last client leaves refuses whoever connects meanwhile (the program, just

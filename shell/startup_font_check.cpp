@@ -70,10 +70,11 @@ std::optional<int> checkPhoneticFont(const QString& programFolder, bool startedA
     // The session's copy is registered only while it holds exactly the file
     // beside the program, which was checked before it was copied. The font
     // is checked only when it is not available otherwise: it is then about
-    // to be registered.
+    // to be registered. Looking the family up loads the font, which costs
+    // the start time: it is left out when the session's copy was registered.
     platform::CheckedFontFile font = platform::readFontFile(path);
-    if (font.problem.isEmpty())
-        platform::registerSessionFont(path, font.data);
+    if (font.problem.isEmpty() && platform::registerSessionFont(path, font.data))
+        return std::nullopt;
     if (FontExists(family))
         return std::nullopt;
     if (font.problem.isEmpty())

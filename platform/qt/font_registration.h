@@ -24,6 +24,9 @@ bool registerFontForThisRun(const QByteArray& fontData);
 // Registers again the font an earlier start registered for this login
 // session, as long as what was kept is still exactly `fontData`, the checked
 // content of `fontFile`. Called at every start, before fonts are looked up.
-void registerSessionFont(const QString& fontFile, const QByteArray& fontData);
+// True when it registered the font: it was checked when it was kept, so it
+// is the font the program needs. False where the system keeps the font for
+// the session itself (Windows).
+bool registerSessionFont(const QString& fontFile, const QByteArray& fontData);
 
 } // namespace platform

@@ -168,11 +168,10 @@ FontRegistration registerFontForSession(const QString& fontFile, const QByteArra
     return FontRegistration::ForSession;
 }
 
-void registerSessionFont(const QString& fontFile, const QByteArray& fontData)
+bool registerSessionFont(const QString& fontFile, const QByteArray& fontData)
 {
     const Descriptor folder = openSessionFolder(false);
-    if (folder && holdsExactly(folder.get(), fileName(fontFile), fontData))
-        registerFontForThisRun(fontData);
+    return folder && holdsExactly(folder.get(), fileName(fontFile), fontData) && registerFontForThisRun(fontData);
 }
 
 } // namespace platform

@@ -14,6 +14,6 @@ FontRegistration registerFontForSession(const QString& fontFile, const QByteArra
                                                                   : FontRegistration::Unusable;
 }
 
-void registerSessionFont(const QString& /*fontFile*/, const QByteArray& /*fontData*/) { }
+bool registerSessionFont(const QString& /*fontFile*/, const QByteArray& /*fontData*/) { return false; }
 
 } // namespace platform

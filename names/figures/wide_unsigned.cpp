@@ -23,6 +23,19 @@ WideUnsigned& WideUnsigned::operator+=(const WideUnsigned& other)
     return *this;
 }
 
+WideUnsigned& WideUnsigned::operator-=(const WideUnsigned& other)
+{
+    if (*this < other)
+        throw std::underflow_error("subtracting a larger number");
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < limbCount; ++i) {
+        const std::uint64_t subtrahend = std::uint64_t{other.limbs_[i]} + borrow;
+        borrow = limbs_[i] < subtrahend ? 1 : 0;
+        limbs_[i] = static_cast<std::uint32_t>((std::uint64_t{1} << 32) * borrow + limbs_[i] - subtrahend);
+    }
+    return *this;
+}
+
 WideUnsigned& WideUnsigned::operator*=(std::uint32_t factor)
 {
     std::uint64_t carry = 0;
@@ -107,6 +120,23 @@ WideUnsigned WideUnsigned::power(std::uint32_t base, unsigned exponent)
     for (unsigned i = 0; i < exponent; ++i)
         result *= base;
     return result;
+}
+
+std::uint32_t WideUnsigned::takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator)
+{
+    if (numerator >= denominator)
+        throw std::invalid_argument("a fraction of 1 or more has no binary digits to take");
+    // Long division, one binary digit at a time; numerator stays below denominator.
+    std::uint32_t digits = 0;
+    for (int i = 0; i < 32; ++i) {
+        numerator += numerator;
+        digits <<= 1;
+        if (numerator >= denominator) {
+            numerator -= denominator;
+            digits |= 1;
+        }
+    }
+    return digits;
 }
 
 } // namespace names

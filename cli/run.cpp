@@ -4,6 +4,7 @@
 #include "cli/name_stream.h"
 
 #include "names/draw/name_request.h"
+#include "names/figures/filter_paths.h"
 #include "names/figures/name_statistics.h"
 #include "names/records/figures_json.h"
 #include "names/records/figures_table.h"
@@ -40,6 +41,48 @@ int writeError(std::FILE* err, const char* what)
     return 1;
 }
 
+// The option a part of the filter was given with.
+std::string optionOf(names::FilterError::Part part)
+{
+    using Part = names::FilterError::Part;
+    switch (part) {
+    case Part::BeginsWith:
+        return "--begins-with";
+    case Part::EndsWith:
+        return "--ends-with";
+    case Part::Contains:
+        return "--contains";
+    case Part::Avoid:
+        return "--avoid";
+    case Part::Only:
+        return "--only";
+    case Part::MinLetters:
+        return "--min-letters";
+    case Part::MaxLetters:
+        break;
+    }
+    return "--max-letters";
+}
+
+// Why the request cannot be made, in one line.
+std::string refusal(const names::NameRequest& request, const names::RequestError& error)
+{
+    using Reason = names::RequestError::Reason;
+    switch (error.reason) {
+    case Reason::MoreNamesThanExist:
+        return "only " + error.differentNames.toString() + " different " + names::describeNames(request)
+            + " exist, not " + std::to_string(request.count);
+    case Reason::SyllablesOutOfRange:
+        return "names have 1 to " + std::to_string(names::maxSyllables) + " syllables";
+    case Reason::FilterUnreadable:
+        return optionOf(error.filterError->part) + ": " + error.message;
+    case Reason::FilterPassesNothing:
+    case Reason::FilterTooIntricate:
+        break;
+    }
+    return error.message;
+}
+
 int runOptions(const Options& options, std::FILE* out, std::FILE* err)
 {
     if (options.help)
@@ -51,18 +94,23 @@ int runOptions(const Options& options, std::FILE* out, std::FILE* err)
 
     const names::NameRequest& request = options.names;
     if (options.stats) {
-        const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-        const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
-                                                                       : names::figuresTable(request, stats);
-        return writeAll(out, figures) ? 0 : writeError(err, "the figures");
+        // The figures are of the kind, syllables and filter; --unique asks nothing of them.
+        names::NameRequest figured = request;
+        figured.unique = false;
+        if (const auto error = names::validate(figured))
+            return usageError(err, refusal(figured, *error));
+        try {
+            const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables(),
+                                                     names::lettersOf(request.filter).value_or(names::LetterFilter{}));
+            const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
+                                                                           : names::figuresTable(request, stats);
+            return writeAll(out, figures) ? 0 : writeError(err, "the figures");
+        } catch (const names::FilterTooIntricate& tooIntricate) {
+            return usageError(err, tooIntricate.what());
+        }
     }
-    if (const auto error = names::validate(request)) {
-        if (error->reason == names::RequestError::Reason::MoreNamesThanExist)
-            return usageError(err,
-                              "only " + error->differentNames.toString() + " different " + names::describeNames(request)
-                                  + " exist, not " + std::to_string(request.count));
-        return usageError(err, "names have 1 to " + std::to_string(names::maxSyllables) + " syllables");
-    }
+    if (const auto error = names::validate(request))
+        return usageError(err, refusal(request, *error));
     if (request.unique && request.count > maxUniqueCount)
         return usageError(err,
                           "--unique makes at most " + std::to_string(maxUniqueCount)

@@ -63,6 +63,20 @@ std::optional<RequestError> validate(const NameRequest& request)
     return std::nullopt;
 }
 
+std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request)
+{
+    NameRequest any = request;
+    any.unique = false;
+    if (auto error = validate(any))
+        return std::move(*error);
+    try {
+        return countDistinctNames(vocabularyFor(request.kind), request.leadingSyllables(),
+                                  lettersOf(request.filter).value_or(LetterFilter{}));
+    } catch (const FilterTooIntricate& tooIntricate) {
+        return filterRefusal(RequestError::Reason::FilterTooIntricate, tooIntricate.what());
+    }
+}
+
 void requireValid(const NameRequest& request)
 {
     if (const auto error = validate(request)) {

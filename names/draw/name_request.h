@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace names {
 
@@ -50,6 +51,12 @@ struct RequestError {
 // without a filter or repeats; a filter takes a few milliseconds, unless its
 // texts are long and the names too.
 std::optional<RequestError> validate(const NameRequest& request);
+
+// How many different names of the request's kind and syllables its filter
+// passes (all of them when it is off), or why the filter cannot be used:
+// what a face shows beside a filter while it is being typed. The count and
+// repeats asked for play no part.
+std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request);
 
 // Throws std::invalid_argument when validate() refuses the request.
 void requireValid(const NameRequest& request);

@@ -144,6 +144,29 @@ try:
           and read[4].strip().startswith("For 2-syllable"), f"the About labels are {read}")
     time.sleep(0.3)
     screenshot(about_x[0], "about-window.png")
+
+    # Names > Filter... from the keyboard: every field named by its caption,
+    # every letter of the palette by its letter; what is typed is counted at
+    # once, and Enter keeps the filter, which the title then shows.
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+    filter_x = wait_for(lambda: x_window("Filter"), 'the window "Filter"')
+    check(on_screen(filter_x[1]), f"the filter dialog {filter_x[1]} is not inside the screen")
+    dialog = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "Filter"), "the filter dialog in the tree")
+    fields = [c.name for c in tree(dialog)
+              if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON)]
+    check(fields == ["Begins with:", "Ends with:", "Contains:", "Avoid the letters:", "Only the letters:", "At least:",
+                     "At most:"], f"the filter fields are named {fields}")
+    letters = [c.name for c in tree(dialog) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name.startswith("Letter ")]
+    check("Letter \u019b\u0313" in letters and "Letter \u0294" in letters, f"the palette's letters are {letters}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", filter_x[0]], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "50", "T'"], check=True)
+    wait_for(lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name.endswith("different names pass the filter.")
+                         for c in tree(dialog)), "the number of names the filter passes")
+    time.sleep(0.3)
+    screenshot(filter_x[0], "filter-dialog.png")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for(lambda: x_window("Ondrel Names \u2014 filtered"), 'the title "Ondrel Names \u2014 filtered"')
 finally:
     process.terminate()
     try:

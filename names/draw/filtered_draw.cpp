@@ -1,7 +1,7 @@
 #include "names/draw/filtered_draw.h"
 
-#include <map>
-#include <string_view>
+#include <algorithm>
+#include <bit>
 
 namespace names {
 namespace {
@@ -45,76 +45,71 @@ std::vector<AliasColumn> exactAliasTable(const std::vector<WideUnsigned>& weight
     return columns;
 }
 
+// The digits of a column's threshold: 32 less those that draw the column.
+std::uint32_t thresholdBits(std::size_t columns) { return 32 - static_cast<std::uint32_t>(std::countr_zero(columns)); }
+
 } // namespace
 
 FilteredDraw::FilteredDraw(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter)
-    : paths_(tables, leading, filter), choices_(leading + 1)
+    : paths_(tables, leading, filter)
 {
     if (!passesAny())
         return;
-    // Where each different entry occurs in its table.
-    const auto placesIn = [](std::span<const Syllable> table, std::span<const FilterEntry> entries) {
-        std::map<std::string_view, std::uint32_t> number;
-        for (std::uint32_t k = 0; k < entries.size(); ++k)
-            number.emplace(entries[k].tally.text, k);
-        std::vector<std::vector<std::uint32_t>> places(entries.size());
-        for (std::uint32_t p = 0; p < table.size(); ++p)
-            places[number.at(table[p].text())].push_back(p);
-        return places;
-    };
-    std::vector<std::vector<std::uint32_t>> syllablePlaces;
-    if (leading > 0)
-        syllablePlaces = placesIn(tables.syllables, paths_.entries(0));
-    const auto endingPlaces = placesIn(tables.endings, paths_.entries(leading));
-    for (std::uint32_t position = 0; position <= leading; ++position)
-        for (std::size_t state = 0; state < paths_.liveStates(position); ++state)
-            addChoice(position, state, position < leading ? syllablePlaces : endingPlaces);
-}
-
-void FilteredDraw::addChoice(std::uint32_t position, std::size_t state,
-                             std::span<const std::vector<std::uint32_t>> places)
-{
-    // The entries that lead to one next state form a group: its weight is its
-    // occurrences times the draws from that state.
-    std::map<std::uint32_t, std::vector<std::uint32_t>> byNext;
-    for (const auto& step : paths_.steps(position, state)) {
-        auto& group = byNext[step.next];
-        group.insert(group.end(), places[step.entry].begin(), places[step.entry].end());
-    }
-    const auto firstGroup = static_cast<std::uint32_t>(groups_.size());
-    std::vector<WideUnsigned> weights;
-    for (const auto& [next, occurrences] : byNext) {
-        groups_.push_back(
-            {next, static_cast<std::uint32_t>(occurrences_.size()), static_cast<std::uint32_t>(occurrences.size())});
-        occurrences_.insert(occurrences_.end(), occurrences.begin(), occurrences.end());
-        weights.push_back(paths_.draws(position + 1, next) * static_cast<std::uint32_t>(occurrences.size()));
-    }
-    const WideUnsigned& total = paths_.draws(position, state);
-    choices_[position].push_back(
-        {static_cast<std::uint32_t>(columns_.size()), static_cast<std::uint32_t>(weights.size())});
-    const auto table = exactAliasTable(weights, total);
-    for (std::uint32_t j = 0; j < table.size(); ++j) {
-        std::uint64_t threshold = wholeColumn;
-        if (table[j].keeps < total) {
-            WideUnsigned numerator = table[j].keeps;
-            threshold = WideUnsigned::takeBinaryDigits(numerator, total);
+    // Where each position's states begin, then their columns, the last
+    // position's first, so that each column can say where its entry leads.
+    std::vector<std::vector<std::uint32_t>> choices(leading + 2);
+    for (std::uint32_t position = leading + 1; position-- > 0;) {
+        for (std::size_t state = 0; state < paths_.liveStates(position); ++state) {
+            const auto steps = paths_.steps(position, state);
+            const auto weights = columnWeights(position, state);
+            const WideUnsigned& total = paths_.draws(position, state);
+            const std::uint32_t digits = thresholdBits(weights.size());
+            const auto firstColumn = static_cast<std::uint32_t>(columns_.size());
+            if (firstColumn >= (std::uint32_t{1} << (32 - columnBitsBits)))
+                throw FilterTooIntricate();
+            choices[position].push_back(firstColumn << columnBitsBits | (32 - digits));
+            columnsOf_.push_back({firstColumn, position, static_cast<std::uint32_t>(state)});
+            const auto taken = [&](std::uint32_t item) {
+                const auto& step = steps[item];
+                const std::uint32_t next = position < leading ? choices[position + 1][step.next] : 0;
+                return Taken{paths_.entries(position)[step.entry].tally.first, next};
+            };
+            const auto table = exactAliasTable(weights, total);
+            for (std::uint32_t j = 0; j < table.size(); ++j) {
+                std::uint64_t threshold = std::uint64_t{1} << digits;
+                if (table[j].keeps < total) {
+                    WideUnsigned numerator = table[j].keeps;
+                    threshold = WideUnsigned::takeBinaryDigits(numerator, total, digits);
+                }
+                // A padding column keeps nothing: its own entry is never drawn.
+                const std::uint32_t own = j < steps.size() ? j : table[j].alias;
+                columns_.push_back({static_cast<std::uint32_t>(threshold), {taken(own), taken(table[j].alias)}});
+            }
         }
-        columns_.push_back({threshold, firstGroup + j, firstGroup + table[j].alias});
     }
+    std::sort(columnsOf_.begin(), columnsOf_.end(),
+              [](const ColumnsOf& a, const ColumnsOf& b) { return a.firstColumn < b.firstColumn; });
+    start_ = choices[0][0];
 }
 
-WideUnsigned FilteredDraw::remainderAfterThreshold(std::uint32_t position, std::uint32_t state,
-                                                   std::uint32_t column) const
+std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, std::size_t state) const
 {
-    const Choice& choice = choices_[position][state];
     std::vector<WideUnsigned> weights;
-    for (std::uint32_t g = 0; g < choice.columns; ++g) {
-        const Group& group = groups_[columns_[choice.firstColumn + g].group];
-        weights.push_back(paths_.draws(position + 1, group.next) * group.occurrences);
-    }
-    WideUnsigned remainder = exactAliasTable(weights, paths_.draws(position, state))[column].keeps;
-    WideUnsigned::takeBinaryDigits(remainder, paths_.draws(position, state));
-    return remainder;
+    for (const auto& step : paths_.steps(position, state))
+        weights.push_back(paths_.draws(position + 1, step.next) * paths_.entries(position)[step.entry].tally.times);
+    weights.resize(std::bit_ceil(weights.size()));
+    return weights;
+}
+
+FilteredDraw::Remainder FilteredDraw::remainderAfterThreshold(std::uint32_t firstColumn, std::uint32_t column) const
+{
+    const auto of = std::lower_bound(columnsOf_.begin(), columnsOf_.end(), firstColumn,
+                                     [](const ColumnsOf& c, std::uint32_t first) { return c.firstColumn < first; });
+    const auto weights = columnWeights(of->position, of->state);
+    const WideUnsigned& total = paths_.draws(of->position, of->state);
+    Remainder rest{exactAliasTable(weights, total)[column].keeps, total};
+    WideUnsigned::takeBinaryDigits(rest.numerator, total, thresholdBits(weights.size()));
+    return rest;
 }
 
 } // namespace names

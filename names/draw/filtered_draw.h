@@ -6,6 +6,7 @@
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,7 +16,8 @@ namespace names {
 // Whether a uniform random fraction u lies below remainder / denominator
 // (remainder < denominator), rng giving u's binary digits 32 at a time: the
 // first word that differs from the digits of the fraction decides. A
-// fraction whose digits run out (remainder 0) is never above u.
+// fraction whose digits run out (remainder 0) is never above u. The draw
+// calls it with what is left of a fraction after the digits it compared.
 template <ThirtyTwoBitSource Rng>
 bool fractionBelow(WideUnsigned remainder, const WideUnsigned& denominator, Rng& rng)
 {
@@ -35,11 +37,15 @@ bool fractionBelow(WideUnsigned remainder, const WideUnsigned& denominator, Rng&
 // list, divided by the chance that the filter passes a name, and the time a
 // name takes does not depend on how rare that is.
 //
-// At each position and state of the filter, the next state is drawn with
-// Walker's alias method, whose thresholds are exact fractions (of the draws
-// from that state); a random word decides all but one in 2^32 of them at
-// once, and further words the rest. The entry is then drawn among the table
-// positions that lead to that state, all equally likely.
+// At each position and state of the filter, the entry is drawn with Walker's
+// alias method, whose thresholds are exact fractions (of the draws from that
+// state), over a power of two of columns (the entries, and columns that
+// always give way to their alias): one random word gives the column in its
+// top bits and the first digits of the fraction to compare in the rest. It
+// decides all but about one draw in 2^25; further words decide those. An
+// entry listed several times is drawn at its first place: its text is the
+// same. Each column holds where its entries lead, so that a name's draws
+// follow one another with one load each.
 class FilteredDraw {
 public:
     // Throws FilterTooIntricate as FilterPaths does.
@@ -54,61 +60,75 @@ public:
     template <ThirtyTwoBitSource Rng>
     void draw(std::span<std::uint32_t> positions, Rng& rng) const
     {
-        std::uint32_t state = 0; // the start, the only state at position 0
+        // One load a position: each column holds what the next position draws from.
+        std::uint32_t choice = start_;
         for (std::uint32_t position = 0; position < positions.size(); ++position) {
-            const Choice& choice = choices_[position][state];
-            const std::uint32_t c = choice.columns == 1 ? 0 : uniformIndex(choice.columns, rng);
-            const Column& column = columns_[choice.firstColumn + c];
-            std::uint32_t group = column.group;
-            if (column.threshold < wholeColumn) {
+            const std::uint32_t first = choice >> columnBitsBits;
+            const std::uint32_t columnBits = choice & columnBitsMask;
+            const Taken* taken = &columns_[first].taken[0];
+            if (columnBits > 0) {
                 const std::uint32_t word = rng.next32();
-                if (word > column.threshold
-                    || (word == column.threshold
-                        && !fractionBelow(remainderAfterThreshold(position, state, c), paths_.draws(position, state),
-                                          rng)))
-                    group = column.alias;
+                const std::uint32_t column = word >> (32 - columnBits);
+                const std::uint32_t digits = word & (0xFFFFFFFFu >> columnBits);
+                const Column& drawn = columns_[first + column];
+                // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
+                taken = &drawn.taken[digits > drawn.threshold];
+                if (digits == drawn.threshold) [[unlikely]]
+                    taken = &drawn.taken[!fractionBelow(remainderAfterThreshold(first, column), rng)];
             }
-            const Group& to = groups_[group];
-            positions[position]
-                = occurrences_[to.firstOccurrence + (to.occurrences == 1 ? 0 : uniformIndex(to.occurrences, rng))];
-            state = to.next;
+            positions[position] = taken->position;
+            choice = taken->next;
         }
     }
 
 private:
-    static constexpr std::uint64_t wholeColumn = std::uint64_t{1} << 32;
+    // A position and state's columns, in one word: the first column's index
+    // shifted up by columnBitsBits, and how many bits draw one of its 2^n
+    // columns (0: one entry, nothing to draw).
+    static constexpr std::uint32_t columnBitsBits = 5;
+    static constexpr std::uint32_t columnBitsMask = (1u << columnBitsBits) - 1;
 
-    // The alias method's columns for one position and state.
-    struct Choice {
-        std::uint32_t firstColumn;
-        std::uint32_t columns;
+    // What a column gives: an entry's place in its table, and the columns of
+    // the state it leads to at the next position.
+    struct Taken {
+        std::uint32_t position;
+        std::uint32_t next;
     };
     struct Column {
-        // The first 32 binary digits of the share of the column its own group
-        // keeps, or wholeColumn when it keeps it all.
-        std::uint64_t threshold;
-        std::uint32_t group;
-        std::uint32_t alias;
+        // The first 32 - n binary digits of the share of the column its own
+        // entry keeps, or 2^(32 - n) when it keeps it all (2^n columns).
+        std::uint32_t threshold;
+        std::array<Taken, 2> taken; // its own entry, and its alias
     };
-    // The table positions that lead to one state at the next position.
-    struct Group {
-        std::uint32_t next;
-        std::uint32_t firstOccurrence;
-        std::uint32_t occurrences;
+    // The position and live state whose columns begin at `firstColumn`.
+    struct ColumnsOf {
+        std::uint32_t firstColumn;
+        std::uint32_t position;
+        std::uint32_t state;
     };
 
-    // The share of a column its own group keeps, a fraction of the draws from
-    // the state, without the first 32 binary digits its threshold holds:
-    // worked out again, exactly, in the one case in 2^32 that needs it.
-    WideUnsigned remainderAfterThreshold(std::uint32_t position, std::uint32_t state, std::uint32_t column) const;
-
-    void addChoice(std::uint32_t position, std::size_t state, std::span<const std::vector<std::uint32_t>> places);
+    // The weights of the columns of one position and state: each entry's
+    // occurrences times the draws from the state it leads to, padded with
+    // zeros to a power of two.
+    std::vector<WideUnsigned> columnWeights(std::uint32_t position, std::size_t state) const;
+    // The share of a column its own entry keeps, a fraction of the draws from
+    // its state, without the digits its threshold holds: worked out again,
+    // exactly, in the rare case that needs it. With the fraction's denominator.
+    struct Remainder {
+        WideUnsigned numerator;
+        const WideUnsigned& denominator;
+    };
+    Remainder remainderAfterThreshold(std::uint32_t firstColumn, std::uint32_t column) const;
+    template <ThirtyTwoBitSource Rng>
+    static bool fractionBelow(const Remainder& rest, Rng& rng)
+    {
+        return names::fractionBelow(rest.numerator, rest.denominator, rng);
+    }
 
     FilterPaths paths_;
-    std::vector<std::vector<Choice>> choices_; // by position and live state
+    std::uint32_t start_ = 0;
     std::vector<Column> columns_;
-    std::vector<Group> groups_;
-    std::vector<std::uint32_t> occurrences_;
+    std::vector<ColumnsOf> columnsOf_; // by firstColumn
 };
 
 } // namespace names

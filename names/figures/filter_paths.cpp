@@ -3,9 +3,11 @@
 namespace names {
 namespace {
 
-// The most states all positions together may hold: some ten megabytes, and
-// well under a second to work out.
+// The most states all positions together may hold (some ten megabytes, and
+// well under a second to work out), and the most steps between the states a
+// passing draw goes through (a draw keeps some twenty bytes for each).
 constexpr std::size_t maxFilterStates = std::size_t{1} << 17;
+constexpr std::size_t maxLiveSteps = std::size_t{1} << 21;
 
 std::vector<FilterEntry> filterEntries(std::span<const Syllable> table, const LetterNumbers& letters)
 {
@@ -46,6 +48,7 @@ FilterPaths::FilterPaths(const Vocabulary<Syllable>& tables, std::uint32_t leadi
             }
     }
     // Backwards, the draws from each to a name that passes.
+    std::size_t liveSteps = 0;
     auto& end = positions_[leading + 1];
     for (const State state : end.states) {
         end.draws.emplace_back(automaton_.accepts(state) ? 1 : 0);
@@ -57,15 +60,19 @@ FilterPaths::FilterPaths(const Vocabulary<Syllable>& tables, std::uint32_t leadi
         for (const State state : here.states) {
             WideUnsigned draws;
             WideUnsigned sequences;
+            std::size_t steps = 0;
             for (const auto& entry : entries(position)) {
                 const auto found = next.index.find(automaton_.advance(state, entry.letters));
                 if (found != next.index.end() && !next.draws[found->second].isZero()) {
                     draws += next.draws[found->second] * entry.tally.times;
                     sequences += next.sequences[found->second];
+                    ++steps;
                 }
             }
             here.draws.push_back(draws);
             here.sequences.push_back(sequences);
+            if (!draws.isZero() && (liveSteps += steps) > maxLiveSteps)
+                throw FilterTooIntricate();
         }
     }
     // Only the states some passing draw goes through are kept.

@@ -1,6 +1,7 @@
 #include "names/figures/wide_unsigned.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace names {
@@ -122,21 +123,29 @@ WideUnsigned WideUnsigned::power(std::uint32_t base, unsigned exponent)
     return result;
 }
 
-std::uint32_t WideUnsigned::takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator)
+std::uint32_t WideUnsigned::takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator, unsigned digits)
 {
-    if (numerator >= denominator)
-        throw std::invalid_argument("a fraction of 1 or more has no binary digits to take");
-    // Long division, one binary digit at a time; numerator stays below denominator.
-    std::uint32_t digits = 0;
-    for (int i = 0; i < 32; ++i) {
-        numerator += numerator;
-        digits <<= 1;
-        if (numerator >= denominator) {
-            numerator -= denominator;
-            digits |= 1;
-        }
+    if (numerator >= denominator || digits > 32)
+        throw std::invalid_argument("binary digits of a fraction of 1 or more, or more than 32 at a time");
+    // numerator * 2^digits, and an estimate of the quotient from the nearest
+    // long doubles, which the exact products below then correct.
+    WideUnsigned shifted = numerator * (std::uint32_t{1} << (digits / 2)) * (std::uint32_t{1} << (digits - digits / 2));
+    const long double estimate
+        = numerator.toLongDouble() / denominator.toLongDouble() * std::ldexp(1.0L, static_cast<int>(digits));
+    const std::uint64_t top = (std::uint64_t{1} << digits) - 1;
+    std::uint64_t quotient = estimate <= 0 ? 0 : std::min<std::uint64_t>(top, static_cast<std::uint64_t>(estimate));
+    WideUnsigned product = denominator * static_cast<std::uint32_t>(quotient);
+    while (product > shifted) {
+        product -= denominator;
+        --quotient;
     }
-    return digits;
+    shifted -= product;
+    while (shifted >= denominator) {
+        shifted -= denominator;
+        ++quotient;
+    }
+    numerator = shifted;
+    return static_cast<std::uint32_t>(quotient);
 }
 
 } // namespace names

@@ -40,11 +40,12 @@ public:
 
     static WideUnsigned power(std::uint32_t base, unsigned exponent);
 
-    // The next 32 binary digits of the fraction numerator / denominator
-    // (numerator < denominator), as a whole number: floor(numerator * 2^32 /
-    // denominator). numerator becomes what is left over, so that the next
-    // call gives the 32 digits after those.
-    static std::uint32_t takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator);
+    // The next `digits` (up to 32) binary digits of the fraction numerator /
+    // denominator (numerator < denominator), as a whole number:
+    // floor(numerator * 2^digits / denominator). numerator becomes what is
+    // left over, so that the next call gives the digits after those.
+    static std::uint32_t takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator,
+                                          unsigned digits = 32);
 
 private:
     std::array<std::uint32_t, limbCount> limbs_{}; // least significant first

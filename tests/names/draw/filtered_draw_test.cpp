@@ -184,6 +184,16 @@ TEST(FilteredDraw, FurtherRandomWordsDecideWhereTheFirstEqualsTheThreshold)
     EXPECT_EQ(WideUnsigned::takeBinaryDigits(remainder, 2), 0x80000000u);
     EXPECT_TRUE(remainder.isZero());
     EXPECT_THROW(WideUnsigned::takeBinaryDigits(remainder = 3, 3), std::invalid_argument);
+    // Large numbers, whose quotient long doubles only estimate, and fewer digits.
+    remainder = WideUnsigned::power(2, 100);
+    EXPECT_EQ(WideUnsigned::takeBinaryDigits(remainder, WideUnsigned::power(2, 100) * 3), 0x55555555u);
+    EXPECT_EQ(remainder, WideUnsigned::power(2, 100));
+    remainder = WideUnsigned::power(3, 90) * 2;
+    WideUnsigned whole = WideUnsigned::power(3, 90) * 2 + 1;
+    EXPECT_EQ(WideUnsigned::takeBinaryDigits(remainder, whole), 0xFFFFFFFFu);
+    remainder = 5;
+    EXPECT_EQ(WideUnsigned::takeBinaryDigits(remainder, 8, 7), 80u); // 0.1010000
+    EXPECT_TRUE(remainder.isZero());
 }
 
 TEST(FilteredDraw, WithoutRepeatsUpToEveryNameThatPasses)

@@ -59,11 +59,10 @@ void GeneratorReusedBuffer(benchmark::State& state)
 }
 BENCHMARK(GeneratorReusedBuffer)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
 
-// Display form (UTF-8) straight from the converted tables.
-void GeneratorDisplayForm(benchmark::State& state)
+// The request's names in display form (UTF-8), into one reused buffer.
+void makeDisplayNames(benchmark::State& state, const NameRequest& request)
 {
-    const auto request = womensNames(state);
-    const DisplayVocabulary display(NameKind::Woman);
+    const DisplayVocabulary display(request.kind);
     const TextForm form{display.vocabulary(), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
@@ -72,8 +71,11 @@ void GeneratorDisplayForm(benchmark::State& state)
         makeNames(request, form, rng, sink);
         benchmark::DoNotOptimize(list.data());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(request.count));
 }
+
+// Display form straight from the converted tables.
+void GeneratorDisplayForm(benchmark::State& state) { makeDisplayNames(state, womensNames(state)); }
 BENCHMARK(GeneratorDisplayForm)->Arg(10'000)->Arg(1'000'000);
 
 // The same under filters that pass from about a third of the draws to one in
@@ -98,16 +100,7 @@ void FilteredGenerator(benchmark::State& state)
     state.counters["passes"]
         = static_cast<double>(passing.toLongDouble() / drawCount(tables, request.leadingSyllables()).toLongDouble());
     state.SetLabel(describeFilter(letters));
-    const DisplayVocabulary display(NameKind::Woman);
-    const TextForm form{display.vocabulary(), LineEnd::CrLf};
-    RandomSource rng(1);
-    std::string list;
-    for (auto _ : state) {
-        StringSink sink(list);
-        makeNames(request, form, rng, sink);
-        benchmark::DoNotOptimize(list.data());
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(request.count));
+    makeDisplayNames(state, request);
 }
 BENCHMARK(FilteredGenerator)->DenseRange(0, std::size(benchFilters) - 1)->Unit(benchmark::kMillisecond);
 

@@ -110,13 +110,6 @@ std::optional<PhoneticText> codesOf(char32_t c, std::string_view utf8)
 
 } // namespace
 
-std::size_t letterCount(std::string_view phonetic)
-{
-    std::size_t count = 0;
-    forEachLetter(phonetic, [&](std::string_view) { ++count; });
-    return count;
-}
-
 std::span<const PhoneticText> lettersOfTheNames()
 {
     static const std::vector<PhoneticText> letters

@@ -37,8 +37,6 @@ void forEachLetter(std::string_view phonetic, Visit visit)
         }
 }
 
-std::size_t letterCount(std::string_view phonetic);
-
 // The letters the tables write the names with, each once, in the order of
 // the alphabet (a c c̓ č e ə ...): of one kind's tables, or of both kinds'.
 std::span<const PhoneticText> lettersOfTheNames();

@@ -46,9 +46,15 @@ bool passes(std::string_view name, const NameFilter& filter)
 
 TEST(Letters, TheTablesEntriesAreWholeLettersEachABaseWithItsMarks)
 {
-    EXPECT_EQ(letterCount(phonetic("k{A9}{9F}a{9B}")), 3u); // k̓ʷ a ʔ
-    EXPECT_EQ(letterCount(phonetic("p{A4}{AD}")), 2u);      // p̕ ɬ
-    EXPECT_EQ(letterCount(phonetic("{C3}{9F}i{9B}")), 3u);  // x̌ʷ i ʔ
+    const auto lettersOf = [](const char* notation) {
+        std::vector<std::string> letters;
+        forEachLetter(phonetic(notation), [&](std::string_view letter) { letters.push_back(toDisplay(letter)); });
+        return letters;
+    };
+    using Letters = std::vector<std::string>;
+    EXPECT_EQ(lettersOf("k{A9}{9F}a{9B}"), (Letters{"k\u0313\u02B7", "a", "\u0294"}));
+    EXPECT_EQ(lettersOf("p{A4}{AD}"), (Letters{"p\u0315", "\u026C"}));
+    EXPECT_EQ(lettersOf("{C3}{9F}i{9B}"), (Letters{"x\u030C\u02B7", "i", "\u0294"}));
     for (const auto* table : {&ManSyllables, &ManEndings, &WomanSyllables, &WomanEndings})
         for (const auto& entry : table->entries())
             EXPECT_FALSE(isLetterMark(entry.bytes[0])) << toDisplay(entry.text());

@@ -8,6 +8,7 @@
 #include "names/tables/name_filter.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,28 +37,57 @@ inline std::vector<std::string> displayLetters(std::string_view display)
     return letters;
 }
 
-// Whether a name in display form passes a filter whose texts are in display
-// form (the sets without separators).
+// A filter whose texts are in display form (the sets without separators),
+// read into letters once.
+class ReferenceFilter {
+public:
+    explicit ReferenceFilter(const names::NameFilter& filter)
+        : begins_(displayLetters(filter.beginsWith)),
+          ends_(displayLetters(filter.endsWith)),
+          within_(displayLetters(filter.contains)),
+          avoided_(setOf(filter.avoid)),
+          allowed_(setOf(filter.only)),
+          anyLetter_(filter.only.empty()),
+          minLetters_(filter.minLetters),
+          maxLetters_(filter.maxLetters)
+    { }
+
+    bool passes(const std::vector<std::string>& letters) const
+    {
+        if (letters.size() < begins_.size() || !std::equal(begins_.begin(), begins_.end(), letters.begin()))
+            return false;
+        if (letters.size() < ends_.size() || !std::equal(ends_.rbegin(), ends_.rend(), letters.rbegin()))
+            return false;
+        if (!within_.empty()
+            && std::search(letters.begin(), letters.end(), within_.begin(), within_.end()) == letters.end())
+            return false;
+        for (const auto& letter : letters)
+            if (avoided_.contains(letter) || (!anyLetter_ && !allowed_.contains(letter)))
+                return false;
+        return letters.size() >= minLetters_ && (!maxLetters_ || letters.size() <= *maxLetters_);
+    }
+
+private:
+    static std::set<std::string> setOf(std::string_view letters)
+    {
+        const auto split = displayLetters(letters);
+        return {split.begin(), split.end()};
+    }
+
+    std::vector<std::string> begins_;
+    std::vector<std::string> ends_;
+    std::vector<std::string> within_;
+    std::set<std::string> avoided_;
+    std::set<std::string> allowed_;
+    bool anyLetter_;
+    std::size_t minLetters_;
+    std::optional<std::uint32_t> maxLetters_;
+};
+
+// Whether a name in display form passes the filter.
 inline bool referencePasses(std::string_view name, const names::NameFilter& filter)
 {
-    const auto letters = displayLetters(name);
-    const auto begins = displayLetters(filter.beginsWith);
-    const auto ends = displayLetters(filter.endsWith);
-    const auto within = displayLetters(filter.contains);
-    const auto avoid = displayLetters(filter.avoid);
-    const auto only = displayLetters(filter.only);
-    const std::set<std::string> avoided(avoid.begin(), avoid.end());
-    const std::set<std::string> allowed(only.begin(), only.end());
-    if (letters.size() < begins.size() || !std::equal(begins.begin(), begins.end(), letters.begin()))
-        return false;
-    if (letters.size() < ends.size() || !std::equal(ends.rbegin(), ends.rend(), letters.rbegin()))
-        return false;
-    if (!within.empty() && std::search(letters.begin(), letters.end(), within.begin(), within.end()) == letters.end())
-        return false;
-    for (const auto& letter : letters)
-        if (avoided.contains(letter) || (!filter.only.empty() && !allowed.contains(letter)))
-            return false;
-    return letters.size() >= filter.minLetters && (!filter.maxLetters || letters.size() <= *filter.maxLetters);
+    return ReferenceFilter(filter).passes(displayLetters(name));
 }
 
 } // namespace testing_support

@@ -56,30 +56,32 @@ void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span
 {
     const auto tables = vocabularyFor(kind);
     const auto names = everyName(kind, leading);
-    std::map<PhoneticText, std::string> display;
+    std::vector<std::vector<std::string>> letters; // of each name, in the order of names
     for (const auto& [name, draws] : names)
-        display.emplace(name, toDisplay(name));
+        letters.push_back(testing_support::displayLetters(toDisplay(name)));
     for (const auto& filter : filters) {
+        const testing_support::ReferenceFilter reference(filter);
         SCOPED_TRACE(describeFilter(lettersOfFilter(filter)) + ", leading " + std::to_string(leading));
         std::uint64_t passing = 0;
         WideUnsigned draws;
         WideUnsigned pairs;
         WideUnsigned triples;
         std::vector<WeightedName> listed;
+        auto nameLetters = letters.begin();
         for (const auto& [name, w] : names)
-            if (testing_support::referencePasses(display[name], filter)) {
+            if (reference.passes(*nameLetters++)) {
                 ++passing;
                 draws += w;
                 pairs += WideUnsigned(w) * WideUnsigned(w);
                 triples += WideUnsigned(w) * WideUnsigned(w) * WideUnsigned(w);
                 listed.push_back({name, w});
             }
-        const auto letters = lettersOfFilter(filter);
-        EXPECT_EQ(countDistinctNames(tables, leading, letters), WideUnsigned(passing));
-        EXPECT_EQ(FilterPaths(tables, leading, letters).passingDraws(), draws);
-        EXPECT_EQ(namesAlikeNumerator(tables, leading, 2, letters), pairs);
-        EXPECT_EQ(namesAlikeNumerator(tables, leading, 3, letters), triples);
-        const auto list = listDistinctNames(tables, leading, maxListedSequences, letters);
+        const auto read = lettersOfFilter(filter);
+        EXPECT_EQ(countDistinctNames(tables, leading, read), WideUnsigned(passing));
+        EXPECT_EQ(FilterPaths(tables, leading, read).passingDraws(), draws);
+        EXPECT_EQ(namesAlikeNumerator(tables, leading, 2, read), pairs);
+        EXPECT_EQ(namesAlikeNumerator(tables, leading, 3, read), triples);
+        const auto list = listDistinctNames(tables, leading, maxListedSequences, read);
         ASSERT_TRUE(list.has_value());
         ASSERT_EQ(list->size(), listed.size());
         for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -93,7 +95,7 @@ void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span
 
 TEST(FilterFigures, MatchEveryNameListedUpToThreeSyllables)
 {
-    // Three syllables, which take longer, with a filter of each kind.
+    // Three syllables, of which there are many more, with a filter of each kind.
     const NameFilter someFilters[] = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10]};
     for (const auto kind : {NameKind::Man, NameKind::Woman}) {
         for (std::uint32_t leading = 0; leading <= 1; ++leading)

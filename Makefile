@@ -3,19 +3,22 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint layers format-check fuzz package windows windows-test \
-	windows-core-test linux-parts-for-windows
+.PHONY: run test check build deps bench clean lint tidy layers format-check fuzz package windows windows-test \
+	windows-core-test linux-parts-for-windows web run-web web-test bench-web
 
 run: build
 	@scripts/run-program $(BUILD_DIR)
 
-# The formatting and layering checks, then every test, in the development
-# build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# every Windows test under Wine (on a fresh machine this first makes Qt for
-# Windows).
+# The formatting and layering checks, then every test in the development
+# build, clang-tidy over that build, every test again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the web page's tests in a headless
+# browser, then every Windows test under Wine (on a fresh machine this first
+# makes Qt for Windows).
 test: format-check layers
 	$(MAKE) check PRESET=dev
+	$(MAKE) tidy PRESET=dev
 	$(MAKE) check PRESET=asan
+	$(MAKE) web-test
 	$(MAKE) windows-test
 
 # The tests of one build: make check [PRESET=dev|release|asan]
@@ -54,10 +57,17 @@ format-check: deps
 layers:
 	@/usr/bin/python3 scripts/check-layers
 
-# Style and static checks: the formatting and clang-tidy over the project's own code.
-# clang-tidy skips Windows-only sources (*_windows.cpp): they are not compiled here.
-lint: build format-check
-	git ls-files '*.cpp' | grep -v -e '^tests/' -e '_windows\.cpp$$' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+# Style and static checks: the formatting, the layers and clang-tidy over the
+# project's own code.
+lint: format-check layers build
+	$(MAKE) tidy
+
+# clang-tidy over a build's sources, four files a job; it skips the tests,
+# the Windows-only sources (*_windows.cpp) and the web page's binding
+# (web/), which only emscripten compiles.
+tidy:
+	git ls-files '*.cpp' | grep -v -e '^tests/' -e '^web/' -e '_windows\.cpp$$' | \
+	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600
@@ -70,6 +80,33 @@ fuzz:
 	    build/fuzz/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -artifact_prefix=build/fuzz/ \
 	        build/fuzz/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
+
+# The web page: the core in WebAssembly (Debian's emscripten) and the site
+# around it in build/web/, a folder any static host can serve. It takes the
+# icons a Linux build draws, and its tests compare with that build's tool.
+web:
+	@scripts/install-deps --web
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target web_icons ondrel-names-cli
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Builds the site and serves it on this machine; the address is printed.
+WEB_PORT ?= 8000
+run-web: web
+	/usr/bin/python3 web/serve.py build/web --port $(WEB_PORT)
+
+# The web page in headless Chromium (part of make test).
+web-test: web
+	ctest --preset web
+
+# The web page's figures (see the README): the core's speed in WebAssembly
+# under node beside the native build's, in one run; click to list shown in
+# headless Chromium; the bytes of a first visit.
+bench-web: web
+	$(MAKE) build PRESET=release
+	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
+	/usr/bin/python3 bench/web_page_bench.py build/web
 
 # Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20

@@ -1,7 +1,9 @@
 #include "names/draw/make_names.h"
 #include "names/figures/filter_paths.h"
 #include "names/figures/names_alike.h"
+#include "names/saying/name_saying.h"
 #include "names/tables/display_vocabulary.h"
+#include "names/tables/name_parser.h"
 #include "platform/core/random_source.h"
 
 #include <benchmark/benchmark.h>
@@ -124,6 +126,32 @@ void Draw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Draw);
+
+// A line pasted into the list, read and said as the tooltip would: the 19
+// leading syllables of a man's name whose stress the reader chooses, repeated
+// to about the number of bytes given, and its ending. Each repeat adds 16
+// choices; the time grows with the length alone.
+void SayPastedLine(benchmark::State& state)
+{
+    const std::string leading = "nawiq\u02B7a\u010Ditisx\u030C\u02B7a\u0294am\u0313win\u0313miwi\u0161\u0259msx"
+                                "\u02B7aly\u0259patsiyasu\u0294ik\u0313\u02B7t\u0259";
+    std::string line;
+    while (line.size() + leading.size() <= static_cast<std::size_t>(state.range(0)))
+        line += leading;
+    line += "n\u0259\u026C";
+    for (auto _ : state) {
+        const auto entries = parseName(line, std::nullopt);
+        benchmark::DoNotOptimize(howToSay(entries.value()));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(SayPastedLine)
+    ->Arg(4'000)
+    ->Arg(20'000)
+    ->Arg(81'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

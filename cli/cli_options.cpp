@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "cli/gnu_arguments.h"
 #include "cli/option_suggestion.h"
 #include "cli/quoted_argument.h"
 #include "names/tables/letters.h"
@@ -56,17 +57,26 @@ struct FlagOption {
 
 std::string longName(const std::string& names) { return names.substr(names.rfind(',') + 1); }
 
+// The names of an option, with their dashes: "-c,--count" -> "-c", "--count".
+std::vector<std::string_view> namesIn(std::string_view names)
+{
+    std::vector<std::string_view> out;
+    for (std::string_view rest = names; !rest.empty();) {
+        const auto comma = std::min(rest.find(','), rest.size());
+        out.push_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return out;
+}
+
 // Whether an option of `names` ("-c,--count") is the one called `name`, with or without dashes.
 bool isNamed(const std::string& names, std::string_view name)
 {
     name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
-    for (std::string_view rest = names; !rest.empty();) {
-        const auto comma = std::min(rest.find(','), rest.size());
-        auto one = rest.substr(0, comma);
+    for (auto one : namesIn(names)) {
         one.remove_prefix(one.find_first_not_of('-'));
         if (!name.empty() && one == name)
             return true;
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
     }
     return false;
 }
@@ -84,6 +94,20 @@ std::string complaint(std::string_view message, const std::vector<ValueOption>& 
         if (isNamed(flag.names, name))
             return longName(flag.names) + " takes no value";
     return "cannot read the arguments: " + quotedArgument(message) + " (try --help)";
+}
+
+// The options' names as gnuArguments() needs them.
+OptionShapes shapesOf(const std::vector<ValueOption>& values, const std::vector<FlagOption>& flags)
+{
+    OptionShapes shapes;
+    for (const auto& value : values)
+        for (const auto name : namesIn(value.names))
+            shapes.takingValues.emplace_back(name);
+    for (const auto& flag : flags)
+        for (const auto name : namesIn(flag.names))
+            if (name.size() == 2 && name[1] != '-')
+                shapes.flagLetters += name[1];
+    return shapes;
 }
 
 std::string unknownOption(std::string_view argument, const std::vector<ValueOption>& values,
@@ -183,18 +207,21 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     parser.add_option("operands", operands);
 
     try {
-        parser.parse(std::vector<std::string>(args.rbegin(), args.rend())); // the parser takes them last first
+        auto words = gnuArguments(args, shapesOf(values, flags));
+        std::reverse(words.begin(), words.end()); // the parser takes them last first
+        parser.parse(std::move(words));
     } catch (const CLI::ParseError& error) {
         return UsageError{complaint(error.what(), values, flags)};
     }
     for (const auto& unknown : parser.remaining())
         if (unknown != "--") // the parser lists the end of the options among the unknown
             return UsageError{unknownOption(unknown, values, flags)};
-    if (!operands.empty())
-        return UsageError{"unexpected argument " + quotedArgument(operands.front()) + " (try --help)"};
+    // A bad value first: "--count= 7" is an empty count more than a stray 7.
     for (const auto& value : values)
         if (value.parsed->count() > 0 && !value.read(value.text, options))
             return UsageError{longName(value.names) + " takes " + value.takes + ", not " + quotedArgument(value.text)};
+    if (!operands.empty())
+        return UsageError{"unexpected argument " + quotedArgument(operands.front()) + " (try --help)"};
     if (man && woman)
         return UsageError{"choose one of --man and --woman"};
     // The accents and the IPA letters are not in the old font's 8-bit codes.
@@ -205,6 +232,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
     if (options.stats && options.format == names::ListFormat::Tsv)
         return UsageError{"--stats writes text or json, not tsv"};
+    // The figures are no list of names: the options that shape one are refused, not ignored.
+    if (options.stats)
+        for (const auto& [given, name] : {std::pair{options.crlf, "--crlf"}, std::pair{options.legacy, "--legacy"},
+                                          std::pair{options.stress, "--stress"}, std::pair{options.ipa, "--ipa"}})
+            if (given)
+                return UsageError{std::string(name) + " shapes a list of names and cannot be used with --stats"};
     options.names.kind = man ? names::NameKind::Man : names::NameKind::Woman;
     return options;
 }
@@ -252,7 +285,8 @@ std::string usageText(std::string_view program)
         + ", and no more than there are)\n"
           "      --stats         print no names but how many different names there\n"
           "                      are, how likely two are alike and how likely a list\n"
-          "                      of N names repeats one\n"
+          "                      of N names repeats one (as text or json; not with\n"
+          "                      --crlf, --legacy, --stress or --ipa)\n"
           "      --stress        write each name with an acute accent on its stressed\n"
           "                      vowel; where the reader may choose, the name\n"
           "                      unmarked, a tab, and the choices separated by \" / \"\n"

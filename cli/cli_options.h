@@ -33,7 +33,7 @@ struct Options {
 
 inline constexpr std::uint64_t maxCount = 1'000'000'000;
 // --unique remembers every name it wrote; this bounds that memory to about
-// 100 MB for names of up to five syllables.
+// 75 MB, for names of twenty syllables.
 inline constexpr std::uint64_t maxUniqueCount = 1'000'000;
 
 // The options, or one line that says what is wrong with the arguments.

@@ -29,4 +29,23 @@ else()
            "This package holds the command-line tool ondrel-names-cli.")
 endif()
 
+# The copyright file every Debian package carries, in /usr/share/doc/ondrel-names.
+include(GNUInstallDirs)
+set(debian_copyright ${PROJECT_BINARY_DIR}/copyright)
+if(ONDREL_BUILD_GUI)
+    set(font_licence $<TARGET_PROPERTY:phonetic_font,FONT_LICENCE>)
+    set(font_arguments -DFONT_LICENCE=${font_licence} -DFONT_FILES=usr/share/fonts/truetype/ondrel-names/*)
+endif()
+add_custom_command(
+    OUTPUT ${debian_copyright}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${debian_copyright} ${font_arguments}
+            -P ${PROJECT_SOURCE_DIR}/cmake/debian_copyright.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian_copyright.cmake ${font_licence}
+    VERBATIM)
+add_custom_target(debian_copyright ALL DEPENDS ${debian_copyright})
+if(ONDREL_BUILD_GUI)
+    add_dependencies(debian_copyright phonetic_font)
+endif()
+install(FILES ${debian_copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ondrel-names)
+
 include(CPack)

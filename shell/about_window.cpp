@@ -1,12 +1,16 @@
 #include "shell/about_window.h"
 
+#include "names/records/about_notes.h"
 #include "names/tables/display_form.h"
 #include "platform/core/version.h"
 #include "platform/qt/app_info.h"
 #include "shell/app_icon.h"
+#include "shell/caption_fit.h"
+#include "shell/text_colour.h"
 #include "shell/twips.h"
 #include "shell/window_frame.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -35,15 +39,11 @@ constexpr ControlPlace kLayout[] = {
     {"cmdOK", 4320, 4920, 1260, 345},
 };
 
-// The credit, in the phonetic letters of the names: "ʔondrəl nəymz".
-constexpr std::string_view kCreditPhonetic = "\x9B"
-                                             "ondr\xC4"
-                                             "l n\xC4"
-                                             "ymz";
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString creditLine()
 {
-    return QString::fromStdString(names::toDisplay(kCreditPhonetic)) + QStringLiteral("    ")
+    return QString::fromStdString(names::toDisplay(names::about::creditPhonetic)) + fromUtf8(names::about::creditGap)
         + QLatin1String(platform::version::releaseDate);
 }
 
@@ -97,24 +97,30 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// The client area of the window, in twips.
+constexpr int kClientWidth = kClientOnScreen.width();
+
 } // namespace
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : QDialog(parent,
+AboutWindow::AboutWindow(QScreen* screen)
+    : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(appIcon());
+    if (screen)
+        setScreen(screen);
     createControls();
-    applyLayout(*this, kLayout);
+    load();
+    showTitleInReadableColours();
+    const TwipsScale scale = layOutForCaptions(*this, kClientWidth, kLayout);
     // The picture sizes itself to the icon; the notes fit their labels.
     icon_->adjustSize();
     fitNotes({description_, stressNote_, duplicatesNote_});
     connectSignals();
-    placeOnScreen();
-    load();
+    placeOnScreen(scale);
     okButton_->setFocus();
 }
 
@@ -128,33 +134,22 @@ void AboutWindow::createControls()
     icon_->setObjectName(QStringLiteral("picIcon"));
     icon_->setPixmap(appIconPixmap(32, devicePixelRatioF()));
     icon_->setFocusPolicy(Qt::StrongFocus);
+    icon_->setAccessibleName(tr("Ondrel Names icon"));
 
     title_ = namedLabel(QString(), "lblTitle", this);
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setPointSizeF(18);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    setTextColour(title_, Qt::black);
+    title_->setWordWrap(false);
 
     version_ = namedLabel(QString(), "lblVersion", this);
+    version_->setWordWrap(false);
 
-    // The notes are quoted as written, spacing and quotation marks included.
-    description_ = namedLabel(tr("This generates random words that have the form of traditional Ondrel personal "
-                                 "names. The names produced are based on an analysis of the structure of real "
-                                 "Ondrel traditional names."),
-                              "lblDescription", this);
-    setTextColour(description_, Qt::black);
-    stressNote_ = namedLabel(tr("Stress is not marked on any of the names generated.  Generally, Ondrel personal "
-                                "names are not usually stressed on the final vowel unless the name ends in \"cut\" "
-                                "or \"ay\"  or the final vowel is \"e\".  Otherwise, if there is an\"i\",  \"e\", "
-                                "\"u\", or \"a\"  that is not the last vowel in the word, it will be the stressed "
-                                "vowel. If there is more than one or only schwa, you can choose which vowel to "
-                                "stress."),
-                             "Label1", this);
-    duplicatesNote_ = namedLabel(tr(" For 2-syllable names the odds of generating a duplicate are around one in "
-                                    "3,000.  For 3-syllable names they are about one in 300,000.  For 4-syllable "
-                                    "names the odds are about one in 30,000,000."),
-                                 "Label3", this);
+    // The notes are the same as on the web page, word for word.
+    description_ = namedLabel(fromUtf8(names::about::description), "lblDescription", this);
+    stressNote_ = namedLabel(fromUtf8(names::about::stressNote), "Label1", this);
+    duplicatesNote_ = namedLabel(fromUtf8(names::about::duplicatesNote), "Label3", this);
 
     // A solid grey line.
     separatorLine_ = new QFrame(this);
@@ -178,15 +173,31 @@ void AboutWindow::createControls()
 void AboutWindow::connectSignals() { connect(okButton_, &QPushButton::clicked, this, &QWidget::close); }
 
 // Not centred: the client area's top-left corner sits at a fixed place on the
-// screen, moved in only as far as it takes to keep the whole window on a
-// small screen's work area.
-void AboutWindow::placeOnScreen()
+// screen the main window is on, moved in only as far as it takes to keep the
+// whole window on that screen's work area.
+void AboutWindow::placeOnScreen(TwipsScale scale)
 {
-    const QRect client = twipsRect(*this, kClientOnScreen.left(), kClientOnScreen.top(), kClientOnScreen.width(),
-                                   kClientOnScreen.height());
-    setFixedSize(client.size());
-    const QRect wanted(screen()->geometry().topLeft() + client.topLeft(), client.size());
-    setGeometry(keptInside(wanted, frameMargins(*this), screen()->availableGeometry()));
+    const QPoint offset = twipsRect(*this, kClientOnScreen.left(), kClientOnScreen.top(), 0, 0).topLeft();
+    const QSize client = twipsSize(*this, kClientOnScreen.width(), kClientOnScreen.height(), scale);
+    setFixedSize(client);
+    const QRect wanted(screen()->geometry().topLeft() + offset, client);
+    setGeometry(keptInside(wanted, frameMargins(*this), usableArea(*this)));
+}
+
+// The title and the description are black, as on a light window; on a dark
+// one they take the palette's text colour, like the other labels.
+void AboutWindow::showTitleInReadableColours()
+{
+    const QColor colour = labelTextColour(palette());
+    setTextColour(title_, colour);
+    setTextColour(description_, colour);
+}
+
+void AboutWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        showTitleInReadableColours();
+    QDialog::changeEvent(event);
 }
 
 // What the window fills in each time it opens.

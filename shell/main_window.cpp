@@ -1,14 +1,15 @@
 #include "shell/main_window.h"
 
 #include "names/draw/make_names.h"
+#include "names/draw/typed_request.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
+#include "shell/caption_fit.h"
 #include "shell/filter_dialog.h"
 #include "shell/name_list_edit.h"
 #include "shell/object_name.h"
 #include "shell/twips.h"
-#include "shell/typed_request.h"
 #include "shell/window_frame.h"
 
 #include <QApplication>
@@ -95,16 +96,22 @@ MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     setWindowIcon(appIcon());
     createControls();
     createMenu();
-    applyLayout(*this, kLayout);
-    // Captions are never cut: an option grows to its caption where the font is wider.
-    for (QRadioButton* option : {womansName_, mansName_})
-        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    const TwipsScale scale = layOutForCaptions(*this, kClientWidth, kLayout);
     connectSignals();
-    placeOnScreen();
+    placeOnScreen(scale);
     makeNamesButton_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
+
+// Qt shows a focus frame only once the keyboard has moved the focus, and a
+// window forgets that when it shows: the focused button shows its focus
+// from the start all the same.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QMainWindow::showEvent(event);
+}
 
 void MainWindow::createControls()
 {
@@ -184,22 +191,26 @@ void MainWindow::connectSignals()
 // The client area takes its size in twips, and the window is centred on the
 // screen. Where the screen's work area is lower than that, the list box gives
 // up height (it scrolls anyway) until the window, frame included, fits; no
-// other control moves. No part of the window lies off the work area.
-void MainWindow::placeOnScreen()
+// other control moves, and the list then reaches down to the same margin it
+// keeps at its sides. No part of the window lies off the work area.
+void MainWindow::placeOnScreen(TwipsScale scale)
 {
-    const QSize client = twipsSize(*this, kClientWidth, kClientHeight);
-    QSize window(client.width(), client.height() + menuBar()->sizeHint().height());
-    const QRect available = screen()->availableGeometry();
+    const QSize fullClient = twipsSize(*this, kClientWidth, kClientHeight, scale);
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QRect available = usableArea(*this);
     const QMargins frame = frameMargins(*this);
 
-    const int overflow = window.height() + frame.top() + frame.bottom() - available.height();
-    if (overflow > 0) {
+    const int heightForClient = available.height() - frame.top() - frame.bottom() - menuHeight;
+    int clientHeight = fullClient.height();
+    if (clientHeight > heightForClient) {
+        const int margin = nameList_->x();
         const int fewestListPixels
             = kFewestListLines * nameList_->fontMetrics().lineSpacing() + 2 * nameList_->frameWidth();
-        const int listGivesUp = std::clamp(overflow, 0, std::max(0, nameList_->height() - fewestListPixels));
-        nameList_->resize(nameList_->width(), nameList_->height() - listGivesUp);
-        window.rheight() -= listGivesUp;
+        nameList_->resize(nameList_->width(),
+                          std::clamp(heightForClient - margin - nameList_->y(), fewestListPixels, nameList_->height()));
+        clientHeight = std::max(heightForClient, nameList_->geometry().bottom() + 1 + margin);
     }
+    const QSize window(fullClient.width(), clientHeight + menuHeight);
 
     const QRect centred
         = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available.marginsRemoved(frame));
@@ -219,7 +230,7 @@ void MainWindow::makeNames()
     const double typedCount = numberOrDefault(countField_, kDefaultNames);
     const double typedSyllables = numberOrDefault(syllablesField_, kDefaultSyllables);
 
-    const LimitedRequest limited = applyLimits(typedCount, typedSyllables);
+    const names::LimitedRequest limited = names::applyLimits(typedCount, typedSyllables);
     if (limited.countLowered)
         countField_->setText(platform::numberText(limited.count));
     if (limited.syllablesLowered)
@@ -227,7 +238,7 @@ void MainWindow::makeNames()
 
     const bool mansName = mansName_->isChecked();
     names::NameRequest request
-        = requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
+        = names::requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
     const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
     // The filter was checked for the kind and syllables of its time; the
     // fields may have changed since.
@@ -254,7 +265,7 @@ void MainWindow::showFilter()
     const double typedSyllables
         = platform::readNumber(syllablesField_->text()).value_or(names::NameRequest().syllables);
     const auto kind = mansName_->isChecked() ? names::NameKind::Man : names::NameKind::Woman;
-    FilterDialog dialog(kind, requestFor(1, typedSyllables, kind).syllables, filter_, this);
+    FilterDialog dialog(kind, names::requestFor(1, typedSyllables, kind).syllables, filter_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     filter_ = dialog.filter();
@@ -308,7 +319,7 @@ void MainWindow::showAbout()
 {
     // Loaded afresh when none is open; brought to the front when one is.
     if (!about_)
-        about_ = new AboutWindow;
+        about_ = new AboutWindow(screen());
     about_->show();
     about_->raise();
     about_->activateWindow();

@@ -4,6 +4,7 @@
 #include "names/tables/name_filter.h"
 #include "platform/core/random_source.h"
 #include "platform/qt/widget_printer.h"
+#include "shell/twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,6 +34,9 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void makeNames();
     void printWindow();
@@ -43,7 +47,7 @@ private:
     void createControls();
     void createMenu();
     void connectSignals();
-    void placeOnScreen();
+    void placeOnScreen(TwipsScale scale);
     // The number in `field`, after putting `fallback` there when it holds none.
     double numberOrDefault(QLineEdit* field, QLatin1String fallback);
     QString printFailureMessage(const platform::PrintResult& result) const;

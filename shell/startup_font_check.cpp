@@ -4,8 +4,11 @@
 #include "names/tables/syllable_tables.h"
 #include "platform/qt/font_file_check.h"
 #include "platform/qt/font_lookup.h"
+#include "platform/qt/start_again.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,9 +16,21 @@
 namespace shell {
 namespace {
 
+// One line on stderr, and, where the user can see windows, the same in a
+// message box: a program started from the desktop has no stderr to read.
 void reportFontFileProblem(const QString& problem, const QString& path)
 {
-    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem), qPrintable(path));
+    std::fprintf(stderr, "ondrel-names: the font file %s: %s\n", qPrintable(problem),
+                 qPrintable(platform::printableOnOneLine(path)));
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
+        return;
+    QMessageBox::critical(nullptr, QCoreApplication::translate("shell", "Ondrel Names"),
+                          QCoreApplication::translate("shell",
+                                                      "The font file \"%1\" %2.\n\nOndrel Names shows its names "
+                                                      "in this font and cannot start without it. Installing the "
+                                                      "program again puts the file back.")
+                              .arg(QDir::toNativeSeparators(path), problem));
 }
 
 } // namespace
@@ -48,24 +63,42 @@ QList<char32_t> charactersOfNames()
     return characters;
 }
 
-std::optional<int> checkPhoneticFont(const QString& programFolder)
+std::optional<int> checkPhoneticFont(const QString& programFolder, bool startedAgain)
 {
     const QString family = QString::fromUtf8(phoneticFontFamily);
     const QString path = fontFilePath(programFolder, QDir::separator());
-    // Only a font that passed the check is ever registered, the session's
-    // copy included.
-    const platform::CheckedFontFile font = platform::checkFontFile(path, family, charactersOfNames());
+    // The session's copy is registered only while it holds exactly the file
+    // beside the program, which was checked before it was copied. The font
+    // is checked only when it is not available otherwise: it is then about
+    // to be registered.
+    platform::CheckedFontFile font = platform::readFontFile(path);
     if (font.problem.isEmpty())
         platform::registerSessionFont(path, font.data);
     if (FontExists(family))
         return std::nullopt;
+    if (font.problem.isEmpty())
+        font.problem = platform::fontDataProblem(font.data, family, charactersOfNames());
     if (!font.problem.isEmpty()) {
         reportFontFileProblem(font.problem, path);
         return 1;
     }
 
+    // The start before this one registered the font and started this one,
+    // which still does not find it: it takes the font for itself and shows
+    // the window, and never starts another.
+    if (startedAgain) {
+        if (platform::registerFontForThisRun(font.data))
+            return std::nullopt;
+        reportFontFileProblem(QStringLiteral("holds no font the system takes"), path);
+        return 1;
+    }
+
     switch (AddFont(path, font.data)) {
     case platform::FontRegistration::ForSession:
+        // This start shows no window; the next one, started here at once,
+        // finds the font and does. Where it cannot be started, the user's
+        // own next start will.
+        platform::startAgain();
         return 0;
     case platform::FontRegistration::ForThisRun:
         return std::nullopt;

@@ -35,9 +35,12 @@ QList<char32_t> charactersOfNames();
 // The first thing the program does, before its window is made: makes sure the
 // phonetic font is available. Returns nothing when the start goes on, or the
 // exit status to end with at once: 0 when the font was just registered for
-// the session (the next start finds it), 1 when the font file is missing or
-// is not a whole font of the family that draws every character of the names
-// (after one line on stderr naming the file and why).
-std::optional<int> checkPhoneticFont(const QString& programFolder);
+// the session and the program started again to show its window, 1 when the
+// font file is missing or is not a whole font of the family that draws every
+// character of the names (after one line on stderr and a message box naming
+// the file and why). `startedAgain` is set in the run so started: it never
+// starts another, and where it still does not find the font it registers the
+// font for itself.
+std::optional<int> checkPhoneticFont(const QString& programFolder, bool startedAgain);
 
 } // namespace shell

@@ -1,5 +1,9 @@
 #include "shell/window_frame.h"
 
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -7,6 +11,13 @@
 #include <algorithm>
 
 namespace shell {
+namespace {
+
+// Half an inch: GNOME's and Weston's top bars are 32 pixels at 96 dots per
+// inch, a KDE panel 44.
+constexpr int kWaylandPanelTwips = 720;
+
+} // namespace
 
 QMargins frameMargins(const QWidget& window)
 {
@@ -15,6 +26,18 @@ QMargins frameMargins(const QWidget& window)
     const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
     const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     return {border, titleBar + border, border, border};
+}
+
+QRect usableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    QRect area = screen->availableGeometry();
+    // A Wayland compositor tells a window neither where its panels are nor
+    // where it will put the window: below a top panel, say. Where the screen
+    // is reported whole, room is left for a panel of the usual height.
+    if (area == screen->geometry() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        area.setHeight(area.height() - twipsToPixels(kWaylandPanelTwips, window.logicalDpiY()));
+    return area;
 }
 
 QRect keptInside(const QRect& wanted, const QMargins& frame, const QRect& available)

@@ -6,6 +6,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
+!include "WinMessages.nsh"
 
 !define PRODUCT "Ondrel Names"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OndrelNames"
@@ -55,6 +56,25 @@ Section "Install"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; The phonetic font, installed for the user who installs, as Windows 10 and
+; later install a font for one user: the file in the user's own font folder
+; and its value under HKCU. It is registered at once too, so that the
+; program finds it without a log-off and never needs its first start.
+!define FONT_FILE "Ressa Phonetic.ttf"
+!define USER_FONTS "$LOCALAPPDATA\Microsoft\Windows\Fonts"
+!define USER_FONTS_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+!define FONT_VALUE "Ressa Phonetic (TrueType)"
+
+Section "Font"
+    SetShellVarContext current
+    CreateDirectory "${USER_FONTS}"
+    CopyFiles /SILENT "$INSTDIR\${FONT_FILE}" "${USER_FONTS}\${FONT_FILE}"
+    WriteRegStr HKCU "${USER_FONTS_KEY}" "${FONT_VALUE}" "${USER_FONTS}\${FONT_FILE}"
+    System::Call 'gdi32::AddFontResourceW(w "${USER_FONTS}\${FONT_FILE}") i'
+    SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=5000
+    SetShellVarContext all
+SectionEnd
+
 ; Removes exactly what the installer put in place, so a folder the user
 ; chose that holds other files keeps them.
 Section "Uninstall"
@@ -63,4 +83,13 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
+
+Section "un.Font"
+    SetShellVarContext current
+    System::Call 'gdi32::RemoveFontResourceW(w "${USER_FONTS}\${FONT_FILE}") i'
+    Delete "${USER_FONTS}\${FONT_FILE}"
+    DeleteRegValue HKCU "${USER_FONTS_KEY}" "${FONT_VALUE}"
+    SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=5000
+    SetShellVarContext all
 SectionEnd

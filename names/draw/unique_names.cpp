@@ -1,31 +1,22 @@
 #include "names/draw/unique_names.h"
 
-#include <algorithm>
-
 namespace names {
 
 UniqueNames::UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, const FilteredDraw* filtered)
     : tables_(tables), leading_(leading), filtered_(filtered), positions_(leading + 1)
 { }
 
-std::string UniqueNames::spelling(const DrawnName& name) const
+std::string_view UniqueNames::spell(const DrawnName& name)
 {
-    // Sized before it is filled, so that the strings kept hold no spare room.
-    std::size_t length = 0;
+    spelling_.clear();
     for (std::size_t i = 0; i < name.syllables(); ++i)
-        length += name.entry(tables_, i).length;
-    std::string text(length, '\0');
-    char* out = text.data();
-    for (std::size_t i = 0; i < name.syllables(); ++i) {
-        const auto piece = name.entry(tables_, i).text();
-        out = std::copy(piece.begin(), piece.end(), out);
-    }
-    return text;
+        spelling_ += name.entry(tables_, i).text();
+    return spelling_;
 }
 
 bool UniqueNames::isNew(const DrawnName& name)
 {
-    if (made_.insert(spelling(name)).second)
+    if (made_.insert(spell(name)))
         return true;
     ++repeats_;
     return false;
@@ -45,7 +36,7 @@ bool UniqueNames::switchToRest()
     // as it would in a tree of names.
     weights_.resize(rest_->size());
     for (std::size_t i = 0; i < rest_->size(); ++i)
-        weights_[i] = made_.contains(std::string(rest_->spelling(i))) ? 0 : rest_->weight(i);
+        weights_[i] = made_.contains(rest_->spelling(i)) ? 0 : rest_->weight(i);
     made_.clear();
     tree_.emplace(weights_);
     return true;

@@ -3,6 +3,7 @@
 #include "names/draw/drawn_name.h"
 #include "names/draw/filtered_draw.h"
 #include "names/draw/random_draw.h"
+#include "names/draw/spelling_set.h"
 #include "names/draw/weight_tree.h"
 #include "names/figures/distinct_names.h"
 #include "names/tables/syllable_tables.h"
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 namespace names {
@@ -37,12 +38,14 @@ public:
     DrawnName take(std::uint64_t target);
 
 private:
-    std::string spelling(const DrawnName& name) const;
+    // The name's spelling, in a buffer the next call reuses.
+    std::string_view spell(const DrawnName& name);
 
     Vocabulary<Syllable> tables_;
     std::uint32_t leading_;
     const FilteredDraw* filtered_;
-    std::unordered_set<std::string> made_;
+    SpellingSet made_;
+    std::string spelling_;
     std::uint64_t repeats_ = 0;
     bool switchTried_ = false;
     std::optional<SpelledSequences> rest_;

@@ -61,7 +61,13 @@ NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t 
 
 double Figure::errorBound() const { return exact ? 0 : std::max(error, std::abs(value) * 0x1p-50); }
 
-Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
+double Figure::low() const { return std::max(0.0, value - errorBound()); }
+
+double Figure::high() const { return std::min(most, value + errorBound()); }
+
+namespace {
+
+Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
 {
     const auto different = static_cast<double>(stats.distinctNames.toLongDouble());
     if (n < 2)
@@ -112,6 +118,15 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
     high = std::min(high, poisson + poissonError);
     Figure chance = between(low, std::min(high, 1.0));
     chance.value = belowCertainty(chance.value);
+    return chance;
+}
+
+} // namespace
+
+Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
+{
+    Figure chance = chanceOfARepeat(stats, n);
+    chance.most = 1;
     return chance;
 }
 

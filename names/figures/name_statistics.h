@@ -7,6 +7,7 @@
 #include "names/tables/syllable_tables.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace names {
@@ -23,10 +24,15 @@ struct Figure {
     double value = 0;
     double error = 0;
     bool exact = true;
+    // The most the figure can be: 1 for a chance.
+    double most = std::numeric_limits<double>::infinity();
 
     // How far the value may be from the truth: the figures are worked out in
     // double precision, so no estimate's error is smaller than that.
     double errorBound() const;
+    // The range the truth lies in: value -+ errorBound(), kept within 0 and most.
+    double low() const;
+    double high() const;
 };
 
 struct NameStatistics {

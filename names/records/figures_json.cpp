@@ -2,18 +2,15 @@
 
 #include "names/records/json_writer.h"
 
-#include <algorithm>
-
 namespace names {
 namespace {
 
 template <class Object>
 void writeFigure(Object& object, const Figure& figure)
 {
-    const double error = figure.errorBound();
     object.real("value", figure.value);
-    object.real("low", std::max(0.0, figure.value - error));
-    object.real("high", figure.value + error);
+    object.real("low", figure.low());
+    object.real("high", figure.high());
     object.boolean("exact", figure.exact);
 }
 

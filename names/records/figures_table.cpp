@@ -74,26 +74,32 @@ std::array<std::string, 2> valueAndNote(const Figure& figure, bool asPercent)
         const double shown = rounded(asPercent ? error * 100 : error, 2, true);
         return {text(figure.value, 3), "estimate, error at most " + format("%.2g", shown) + (asPercent ? "%" : "")};
     }
-    const double low = rounded(std::max(0.0, figure.value - error), 3, false);
-    const double high = rounded(figure.value + error, 3, true);
+    const double low = rounded(figure.low(), 3, false);
+    const double high = rounded(figure.high(), 3, true);
     return {text(low, 3) + " to " + text(high, 3), "only bounded: lies in this range"};
+}
+
+// The rows of the figures: what, its value, and its note.
+using FigureRow = std::array<std::string, 3>;
+
+std::vector<FigureRow> figureRows(const NameRequest& request, const NameStatistics& stats)
+{
+    const auto n = std::to_string(request.count);
+    const auto [repeatValue, repeatNote] = valueAndNote(repeatChance(stats, request.count), true);
+    const auto [repeatsValue, repeatsNote] = valueAndNote(expectedRepeats(stats, request.count), false);
+    return {
+        {"different names", stats.distinctNames.toString(), "exact"},
+        {"two names alike", oneIn(stats.twoAlike()), "exact"},
+        {"a repeat among " + n + " names", repeatValue, repeatNote},
+        {"expected repeats among " + n, repeatsValue, repeatsNote},
+    };
 }
 
 } // namespace
 
 std::string figuresTable(const NameRequest& request, const NameStatistics& stats)
 {
-    const auto n = std::to_string(request.count);
-    const auto repeat = repeatChance(stats, request.count);
-    const auto repeats = expectedRepeats(stats, request.count);
-    const auto [repeatValue, repeatNote] = valueAndNote(repeat, true);
-    const auto [repeatsValue, repeatsNote] = valueAndNote(repeats, false);
-    const std::vector<std::array<std::string, 3>> rows = {
-        {"different names", stats.distinctNames.toString(), "exact"},
-        {"two names alike", oneIn(stats.twoAlike()), "exact"},
-        {"a repeat among " + n + " names", repeatValue, repeatNote},
-        {"expected repeats among " + n, repeatsValue, repeatsNote},
-    };
+    const auto rows = figureRows(request, stats);
     std::array<std::size_t, 2> width{};
     for (const auto& row : rows)
         for (std::size_t c = 0; c < width.size(); ++c)
@@ -105,6 +111,15 @@ std::string figuresTable(const NameRequest& request, const NameStatistics& stats
         table += std::string(width[1] - row[1].size(), ' ') + row[1] + "  " + row[2] + "\n";
     }
     return table;
+}
+
+std::string figuresLine(const NameRequest& request, const NameStatistics& stats)
+{
+    const auto rows = figureRows(request, stats);
+    const auto& [different, differentValue, differentNote] = rows[0];
+    const auto& [repeat, repeatValue, repeatNote] = rows[2];
+    return differentValue + " " + different + " (" + differentNote + "); " + repeat + ": " + repeatValue + " ("
+        + repeatNote + ")";
 }
 
 } // namespace names

@@ -13,4 +13,8 @@ namespace names {
 // estimate with its error, or the range it is only known to lie in.
 std::string figuresTable(const NameRequest& request, const NameStatistics& stats);
 
+// The chief figures in one line, each with its note: "355825 different names
+// (exact); a repeat among 20 names: 0.223% (exact)".
+std::string figuresLine(const NameRequest& request, const NameStatistics& stats);
+
 } // namespace names

@@ -86,7 +86,10 @@ char* writeTsvRecord(char* out, const NameRecord& record, LineEnd lineEnd)
     return cursor.end();
 }
 
-char* writeJsonRecord(char* out, const NameRecord& record)
+// Everything a record is written with is inlined here: the writer is a
+// template of json_writer.h, which the compiler would otherwise keep out of
+// line, at about a third more per record.
+[[gnu::flatten]] char* writeJsonRecord(char* out, const NameRecord& record)
 {
     PieceCursor cursor(out);
     JsonObject object(cursor);

@@ -53,6 +53,8 @@ std::size_t vowelCount(std::string_view phonetic)
 
 std::string_view vowelLetter(Vowel vowel) { return formsOf(vowel).letter; }
 
+std::string_view accentedLetter(Vowel vowel) { return formsOf(vowel).accented; }
+
 // The rule: the final vowel is stressed when the name ends in "cut" or "ay" or
 // that vowel is e. Otherwise the full vowel (i, e, u, a) before the last vowel
 // is stressed; with several of them, or with only schwas before the last, the

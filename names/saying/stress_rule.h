@@ -28,6 +28,9 @@ std::size_t vowelCount(std::string_view phonetic);
 
 // The vowel's letter in the display form: "a", "e", "i", "u" or "ə".
 std::string_view vowelLetter(Vowel vowel);
+// The same with an acute accent, NFC: á é í ú, and ə followed by U+0301,
+// which has no precomposed form.
+std::string_view accentedLetter(Vowel vowel);
 
 // What the rule the About window gives says about a name, from its vowels in
 // order and whether its end stresses the last of them (see

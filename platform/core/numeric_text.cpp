@@ -1,8 +1,11 @@
 #include "platform/core/numeric_text.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -89,6 +92,47 @@ std::optional<Scanned> scan(std::string_view text, std::string_view separator)
     return s;
 }
 
+// The standard library's reading and shortest writing of doubles. libc++ 14,
+// the web build's, has neither: there, the C library's, which reads and
+// writes '.' since a WebAssembly program never leaves the "C" locale, and
+// the shortest form found by trying each precision in turn.
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result readDouble(const std::string& text, double& value)
+{
+    return std::from_chars(text.data(), text.data() + text.size(), value);
+}
+
+std::to_chars_result writeDouble(char* first, char* last, double value, std::chars_format format)
+{
+    return std::to_chars(first, last, value, format);
+}
+#else
+std::from_chars_result readDouble(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(text.c_str(), &end);
+    if (end == text.c_str())
+        return {text.data(), std::errc::invalid_argument};
+    if (errno == ERANGE)
+        return {end, std::errc::result_out_of_range};
+    value = read;
+    return {end, std::errc{}};
+}
+
+std::to_chars_result writeDouble(char* first, char* last, double value, std::chars_format format)
+{
+    const char* pattern = format == std::chars_format::fixed ? "%.*f" : "%.*e";
+    int length = 0;
+    for (int precision = 0; precision <= 17; ++precision) {
+        length = std::snprintf(first, static_cast<std::size_t>(last - first), pattern, precision, value);
+        if (std::strtod(first, nullptr) == value)
+            break;
+    }
+    return {first + length, std::errc{}};
+}
+#endif
+
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text, std::string_view decimalSeparator)
@@ -98,7 +142,7 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
         return std::nullopt;
     const std::string& canonical = scanned->canonical;
     double value = 0;
-    const auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    const auto [end, error] = readDouble(canonical, value);
     if (error == std::errc::result_out_of_range) {
         if (scanned->magnitude > 0)
             return std::nullopt; // beyond the largest double
@@ -117,7 +161,7 @@ std::string formatNumber(double value)
     // Room for the longest of either form: 15 integer digits and 17 significant
     // ones after the point, or 17 digits with an exponent.
     std::array<char, 64> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, format);
+    const auto written = writeDouble(text.data(), text.data() + text.size(), value, format);
     return {text.data(), written.ptr};
 }
 

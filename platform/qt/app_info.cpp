@@ -7,7 +7,7 @@
 
 namespace platform {
 
-QString applicationTitle() { return QStringLiteral("OndrelNames"); }
+QString applicationTitle() { return QLatin1String(version::title); }
 
 QString versionText()
 {

@@ -12,6 +12,18 @@ namespace {
 // Far above any font the program ships; a larger file is not read into memory.
 constexpr qint64 maxFontFileSize = qint64{64} << 20;
 
+// What other container of fonts the data is, said as the check's problem;
+// empty when it is none of them. The font engine reads these too, but the
+// program ships, and registers everywhere, a single TrueType font.
+QString otherContainer(const QByteArray& data)
+{
+    if (data.startsWith("ttcf"))
+        return QStringLiteral("is a font collection (TTC), not a single font");
+    if (data.startsWith("wOFF") || data.startsWith("wOF2"))
+        return QStringLiteral("is a web font (WOFF), not a TrueType font");
+    return {};
+}
+
 // True when the data is a single TrueType or OpenType font whose table
 // directory lies within it and whose every table ends within it. The font
 // engine reads tables only when it needs them, so a file cut short can load
@@ -40,16 +52,6 @@ bool isWholeFont(const QByteArray& data)
     return true;
 }
 
-// The text with everything that is not printable (line breaks, escapes)
-// shown as '?', so that it can stand in a one-line message.
-QString printable(QString text)
-{
-    for (QChar& c : text)
-        if (!c.isPrint())
-            c = u'?';
-    return text;
-}
-
 QString missingGlyph(const QRawFont& font, const QList<char32_t>& characters)
 {
     for (const char32_t c : characters) {
@@ -60,23 +62,9 @@ QString missingGlyph(const QRawFont& font, const QList<char32_t>& characters)
     return {};
 }
 
-QString fontProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters)
-{
-    const QRawFont font(data, 12);
-    if (!font.isValid())
-        return QStringLiteral("holds no font");
-    if (!isWholeFont(data))
-        return QStringLiteral("is cut short");
-    if (font.familyName().compare(family, Qt::CaseInsensitive) != 0)
-        return QStringLiteral("holds the family \"%1\", not \"%2\"").arg(printable(font.familyName()), family);
-    if (const QString character = missingGlyph(font, characters); !character.isEmpty())
-        return QStringLiteral("has no glyph for %1").arg(character);
-    return {};
-}
-
 } // namespace
 
-CheckedFontFile checkFontFile(const QString& path, const QString& family, const QList<char32_t>& characters)
+CheckedFontFile readFontFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -88,13 +76,49 @@ CheckedFontFile checkFontFile(const QString& path, const QString& family, const 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
-    CheckedFontFile checked{file.read(maxFontFileSize + 1), {}};
+    CheckedFontFile read{file.read(maxFontFileSize + 1), {}};
     if (file.error() != QFileDevice::NoError)
-        checked.problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    else if (checked.data.size() > maxFontFileSize)
-        checked.problem = QStringLiteral("is too large to be a font");
-    else
-        checked.problem = fontProblem(checked.data, family, characters);
+        read.problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    else if (read.data.size() > maxFontFileSize)
+        read.problem = QStringLiteral("is too large to be a font");
+    return read;
+}
+
+QString fontDataProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters)
+{
+    if (QString container = otherContainer(data); !container.isEmpty())
+        return container;
+    const QRawFont font(data, 12);
+    if (!font.isValid())
+        return QStringLiteral("holds no font");
+    if (!isWholeFont(data))
+        return QStringLiteral("is cut short");
+    if (font.familyName().compare(family, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("holds the family \"%1\", not \"%2\"").arg(printableOnOneLine(font.familyName()), family);
+    if (const QString character = missingGlyph(font, characters); !character.isEmpty())
+        return QStringLiteral("has no glyph for %1").arg(character);
+    return {};
+}
+
+QString printableOnOneLine(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const auto category = QChar::category(c);
+        if (QChar::isPrint(c) && category != QChar::Separator_Line && category != QChar::Separator_Paragraph)
+            shown.append(QString::fromUcs4(&c, 1));
+        else
+            shown.append(u'?');
+    }
+    return shown;
+}
+
+CheckedFontFile checkFontFile(const QString& path, const QString& family, const QList<char32_t>& characters)
+{
+    CheckedFontFile checked = readFontFile(path);
+    if (checked.problem.isEmpty())
+        checked.problem = fontDataProblem(checked.data, family, characters);
     return checked;
 }
 

@@ -20,4 +20,14 @@ struct CheckedFontFile {
 // QGuiApplication.
 CheckedFontFile checkFontFile(const QString& path, const QString& family, const QList<char32_t>& characters);
 
+// The same in two steps: the file read, with a problem only where it cannot
+// be read; then what is wrong with the font in `data`, empty when nothing is.
+CheckedFontFile readFontFile(const QString& path);
+QString fontDataProblem(const QByteArray& data, const QString& family, const QList<char32_t>& characters);
+
+// The text with every character that is not printable (line breaks, escapes,
+// the marks that turn the reading order) shown as '?', so that it can stand
+// in a one-line message: a file's path, or a font's family.
+QString printableOnOneLine(const QString& text);
+
 } // namespace platform

@@ -17,6 +17,10 @@ enum class FontRegistration {
 // registered, so the file is not read again.
 FontRegistration registerFontForSession(const QString& fontFile, const QByteArray& fontData);
 
+// Registers the font in `fontData` for this run of the program only. False
+// when the system takes no font from it.
+bool registerFontForThisRun(const QByteArray& fontData);
+
 // Registers again the font an earlier start registered for this login
 // session, as long as what was kept is still exactly `fontData`, the checked
 // content of `fontFile`. Called at every start, before fonts are looked up.

@@ -2,10 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,11 +93,50 @@ bool holdsExactly(int folder, const QByteArray& name, const QByteArray& data)
     return file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && file.read(data.size()) == data;
 }
 
+// The name of a temporary file replaceFile() writes for `name` ends in base 36 digits.
+bool isTemporaryFor(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray prefix = '.' + name + '.';
+    if (!entry.startsWith(prefix) || entry.size() == prefix.size())
+        return false;
+    for (qsizetype i = prefix.size(); i < entry.size(); ++i)
+        if (!((entry[i] >= '0' && entry[i] <= '9') || (entry[i] >= 'a' && entry[i] <= 'z')))
+            return false;
+    return true;
+}
+
+// Removes the temporary files a start that was ended while it wrote left
+// behind: regular files only, under the names replaceFile() gives them.
+void removeLeftTemporaries(int folder, const QByteArray& name)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* listing = ::fdopendir(fd); // owns fd from here on
+    if (listing == nullptr) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat status { };
+        if (isTemporaryFor(entry->d_name, name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 // Puts `data` in the folder under `name`: written to a new file first, then
 // renamed over whatever had the name (a link is replaced, not followed), so
-// that no start ever finds half a font there.
+// that no start ever finds half a font there. One start at a time writes
+// there, holding the folder's lock until the folder is closed: it first
+// removes what others, ended while they wrote, left. A start that finds the
+// lock taken writes nothing.
 bool replaceFile(int folder, const QByteArray& name, const QByteArray& data)
 {
+    if (::flock(folder, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    removeLeftTemporaries(folder, name);
     const QByteArray temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
     bool written = false;
     {
@@ -120,7 +160,7 @@ QByteArray fileName(const QString& path) { return QFile::encodeName(QFileInfo(pa
 
 FontRegistration registerFontForSession(const QString& fontFile, const QByteArray& fontData)
 {
-    if (QFontDatabase::addApplicationFontFromData(fontData) < 0)
+    if (!registerFontForThisRun(fontData))
         return FontRegistration::Unusable;
     const Descriptor folder = openSessionFolder(true);
     if (!folder || !replaceFile(folder.get(), fileName(fontFile), fontData))
@@ -132,7 +172,7 @@ void registerSessionFont(const QString& fontFile, const QByteArray& fontData)
 {
     const Descriptor folder = openSessionFolder(false);
     if (folder && holdsExactly(folder.get(), fileName(fontFile), fontData))
-        QFontDatabase::addApplicationFontFromData(fontData);
+        registerFontForThisRun(fontData);
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "allocation_count.h"
 #include "cli_runs.h"
 #include "phonetic_helpers.h"
 
@@ -45,6 +46,8 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         // Flags share a dash, with a value at the end; -- ends the options.
         {{"-mvc2", "--seed", "1"}, 0, manSeedOne, 2},
         {{"-vm", "-c", "2", "--seed", "1"}, 0, manSeedOne, 2},
+        {{"-mvmmv", "-c", "2", "--seed", "1"}, 0, manSeedOne, 2},
+        {{"-mmc", "2", "--seed", "1"}, 0, manSeedOne, 2},
         {{"--seed", "1", "-c", "3", "--"}, 0, seedOne, 3},
         // Formats: the same names for the same seed; a usage error stays one line.
         {{"--format", "text", "-c5", "--seed", "1"}, 0, seedOne, 5},
@@ -59,6 +62,15 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
          2,
          "ondrel-names-cli: --legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"},
         {{"--stats", "--format", "tsv"}, 2, "ondrel-names-cli: --stats writes text or json, not tsv"},
+        // The figures are no list of names: what shapes one is refused, not ignored.
+        {{"--stats", "--crlf"}, 2, "ondrel-names-cli: --crlf shapes a list of names and cannot be used with --stats"},
+        {{"--legacy", "--stats"},
+         2,
+         "ondrel-names-cli: --legacy shapes a list of names and cannot be used with --stats"},
+        {{"--stats", "--format", "json", "--stress"},
+         2,
+         "ondrel-names-cli: --stress shapes a list of names and cannot be used with --stats"},
+        {{"--stats", "--ipa"}, 2, "ondrel-names-cli: --ipa shapes a list of names and cannot be used with --stats"},
         // The records always hold the stress and the IPA: --stress and --ipa change nothing.
         {{"--ipa", "--format", "json", "-c5", "--seed", "1"}, 0, seedOneJson, 5},
         {{"--format", "tsv", "--stress", "-c5", "--seed", "1", "--ipa"}, 0, tsvHeader, 6},
@@ -77,9 +89,17 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"--s"}, 2, "ondrel-names-cli: unknown option '--s' (try --help)"},
         {{"--bogus"}, 2, "ondrel-names-cli: unknown option '--bogus' (try --help)"},
         {{"-mx"}, 2, "ondrel-names-cli: unknown option '-x' (try --help)"},
+        {{"-mmxm"}, 2, "ondrel-names-cli: unknown option '-xm' (try --help)"},
         // Values missing, or not strict whole numbers in range.
         {{"-c"}, 2, "ondrel-names-cli: --count needs a whole number of names from 0 to 1000000000"},
-        {{"--count="}, 2, "ondrel-names-cli: --count needs a whole number of names from 0 to 1000000000"},
+        // An empty value after = is an empty value, never the next argument.
+        {{"--count="}, 2, count + "''"},
+        {{"--count=", "7", "--seed=1"}, 2, count + "''"},
+        {{"-c5", "--count=", "--seed=1"}, 2, count + "''"},
+        {{"--syllables=", "--count=5"}, 2, syllables + "''"},
+        {{"--format=", "json"}, 2, "ondrel-names-cli: --format takes one of text, tsv and json, not ''"},
+        {{"--count=", "--count=5", "--seed", "1"}, 0, seedOne, 5},
+        {{"--seed", "--count="}, 2, seed + "'--count='"},
         {{"-c", "-1"}, 2, count + "'-1'"},
         {{"-c1e3"}, 2, count + "'1e3'"},
         {{"-c", "2.5"}, 2, count + "'2.5'"},
@@ -171,4 +191,23 @@ TEST(Cli, VerboseTellsTheSeedThatRepeatsTheList)
     EXPECT_EQ(again.err, "");
     // With a seed given there is nothing to tell.
     EXPECT_EQ(runCli({"-v", "--seed", "3"}).err, "");
+}
+
+// A cluster of short flags is read in time and memory that grow with its
+// length: the parser copied the rest of a cluster at each of its letters, so
+// one of 128 KiB, as long as an argument may be, took seconds.
+TEST(Cli, AClusterOfFlagsIsReadInLinearMemory)
+{
+    if (!testing_support::allocationsCounted)
+        GTEST_SKIP() << "allocations are not counted here";
+    const auto read = [](std::size_t letters) {
+        const std::vector<std::string> args = {"-" + std::string(letters, 'm'), "-c", "2", "--seed", "1"};
+        testing_support::ProgramRun run;
+        const auto allocations = testing_support::allocationsDuring([&] { run = runInProcess(args); });
+        EXPECT_EQ(run.out, runInProcess({"-m", "-c", "2", "--seed", "1"}).out) << letters << " letters";
+        return allocations.total;
+    };
+    const std::size_t half = read(64 * 1024);
+    const std::size_t whole = read(128 * 1024 - 2);
+    EXPECT_LT(whole, 3 * half) << "twice the letters took " << static_cast<double>(whole) / half << " times the memory";
 }

@@ -156,6 +156,17 @@ class StatsObject(unittest.TestCase):
         self.assertTrue(figures["repeat_chance"]["exact"])
         self.assertEqual(figures["repeat_chance"]["low"], figures["repeat_chance"]["high"])
 
+    def test_a_chance_lies_between_0_and_1(self):
+        # Near certainty, the rounding of the error bound once took the high
+        # bound of a chance above 1.
+        for kind in ("-m", "-w"):
+            for syllables in range(4, 9):
+                for count in ("1000000", "1000000000"):
+                    chance = self.stats(kind, "-s", str(syllables), "-c", count)["repeat_chance"]
+                    with self.subTest(kind=kind, syllables=syllables, count=count):
+                        self.assertGreaterEqual(chance["low"], 0)
+                        self.assertLessEqual(chance["high"], 1)
+
     def test_large_counts_are_strings_and_estimates_have_bounds(self):
         figures = self.stats("-w", "-s", "20", "-c", "1000000000")
         table = run("--stats", "-w", "-s", "20", "-c", "1000000000").decode()

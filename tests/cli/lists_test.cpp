@@ -1,3 +1,4 @@
+#include "allocation_count.h"
 #include "cli_runs.h"
 #include "filter_reference.h"
 #include "names/saying/name_saying.h"
@@ -220,8 +221,8 @@ TEST(Cli, RecordsAndSayingColumnsAgreeWithHowToSay)
             EXPECT_EQ(fields[5], joined(stress.choices, [](std::size_t v) { return std::to_string(v + 1); }));
             EXPECT_EQ(fields[6], saying.ipa);
             std::string accented;
-            for (const auto& form : saying.accented)
-                accented += (accented.empty() ? "" : " / ") + form;
+            for (const std::size_t vowel : stress.choices)
+                accented += (accented.empty() ? "" : " / ") + saying.accentedOn(vowel);
             EXPECT_EQ(sayings[i - 1], (stress.stressed ? accented : fields[0] + "\t" + accented) + "\t" + saying.ipa);
         }
     }
@@ -329,4 +330,23 @@ TEST(Cli, FiltersKeepTheSameNamesInEveryFormat)
     ASSERT_EQ(json.size(), 50u);
     EXPECT_EQ(std::set<std::string>(json.begin(), json.end()).size(), 50u);
     EXPECT_TRUE(json[0].starts_with("{\"name\":\"" + text[0] + "\"")) << json[0];
+}
+
+// --unique keeps every name it has written. At its limit, with the longest
+// names, that takes no more memory than the README says.
+TEST(Cli, UniqueAtItsLimitTakesTheMemoryTheReadmeGives)
+{
+    if (!testing_support::allocationsCounted)
+        GTEST_SKIP() << "allocations are not counted here";
+    constexpr std::size_t readmeMegabytes = 75;
+    std::FILE* out = std::fopen("/dev/null", "wb");
+    ASSERT_NE(out, nullptr);
+    for (const char* kind : {"-m", "-w"}) {
+        const std::vector<std::string_view> args = {"--unique", kind, "-s", "20", "-c", "1000000", "--seed", "1"};
+        int status = -1;
+        const auto allocations = testing_support::allocationsDuring([&] { status = cli::run(args, out, stderr); });
+        EXPECT_EQ(status, 0);
+        EXPECT_LT(allocations.peak, readmeMegabytes << 20) << kind << ": " << (allocations.peak >> 20) << " MB";
+    }
+    std::fclose(out);
 }

@@ -239,6 +239,37 @@ INSTANTIATE_TEST_SUITE_P(SessionFolder, BrokenFontBesideProgram,
                                            BrokenFont{"another family", readAll(QStringLiteral(CHARIS_FONT_FILE)),
                                                       "family \"Charis SIL\""}));
 
+// A start ended while it wrote the copy leaves its temporary file; the next
+// start that writes there removes it, and nothing that is not one of those.
+TEST_F(SessionFolder, TemporaryCopiesLeftBehindAreRemoved)
+{
+    makeFolder(sessionFolder);
+    const QDir folder(sessionFolder);
+    writeFile(folder.filePath(QStringLiteral(".Ressa Phonetic.ttf.3k9x0q2m1a")), goodFont.left(goodFont.size() / 3));
+    writeFile(folder.filePath(QStringLiteral(".Ressa Phonetic.ttf.z")), goodFont.left(100));
+    const QStringList kept = {
+        QStringLiteral(".Other Font.ttf.3k9x0q2m1a"),   // another file's
+        QStringLiteral(".Ressa Phonetic.ttf.my-notes"), // not a name the program gives
+        QStringLiteral(".Ressa Phonetic.ttf.link01"),   // a link, whose file is the user's
+    };
+    writeFile(folder.filePath(kept[0]), "another program's");
+    writeFile(folder.filePath(kept[1]), "the user's");
+    const QString letter = elsewhere.filePath(QStringLiteral("letter.txt"));
+    writeFile(letter, "the user's own words\n");
+    makeLink(letter, folder.filePath(kept[2]));
+
+    const ProgramRun run = start(environment(), 60000);
+    ASSERT_TRUE(run.ended) << "a window was shown without the font registered";
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    expectGoodSessionCopy();
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList expected = QStringList(kept) << fontFileName;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(readAll(letter), QByteArray("the user's own words\n"));
+}
+
 // The session copy of an earlier font (here the one cut short that a user
 // then mended) is replaced by the font beside the program at the next start.
 TEST_F(SessionFolder, StaleCopyIsReplaced)

@@ -1,14 +1,24 @@
 // Starts the real program in a folder of its own, with a fresh HOME and
 // session folder, to see the start-up font check from outside. Offscreen, a
 // shown window keeps the program running; an end at start-up ends it at once.
+// A start that registers the font starts the program again on its own; the
+// tests collect such orphans as their own children (a child subreaper), to
+// count them and to end them afterwards.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 const QString fontFileName = QStringLiteral("Ressa Phonetic.ttf");
 
@@ -32,6 +42,46 @@ protected:
     {
         ASSERT_TRUE(programFolder.isValid() && home.isValid() && runtime.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FILE), program));
+        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    }
+
+    void TearDown() override
+    {
+        for (const pid_t pid : orphans()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // The programs a finished start left running: the starts it made itself.
+    QList<pid_t> startedAgain() const
+    {
+        QList<pid_t> programs = orphans();
+        programs.removeIf([this](pid_t pid) { return !runsTheProgram(pid); });
+        return programs;
+    }
+
+    // Every process left to the tests by one that ended.
+    static QList<pid_t> orphans()
+    {
+        QList<pid_t> children;
+        const QString self = QString::number(::getpid());
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("PPid:") && line.mid(5).trimmed() == self.toLatin1())
+                    children.append(pid.toInt());
+        }
+        return children;
+    }
+
+    // True when process `pid` runs the program file of this test.
+    bool runsTheProgram(pid_t pid) const
+    {
+        return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()
+            == QFileInfo(program).canonicalFilePath();
     }
 
     void putFontBesideProgram()

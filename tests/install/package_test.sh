@@ -41,6 +41,7 @@ root=$work/root
 expected=(
     usr/bin/ondrel-names-cli
     usr/share/bash-completion/completions/ondrel-names-cli
+    usr/share/doc/ondrel-names/copyright
     usr/share/man/man1/ondrel-names-cli.1.gz
 )
 app=org.ondrelnames.OndrelNames
@@ -59,6 +60,17 @@ if [ "$gui" = ON ]; then
 fi
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
     fail "the package's files differ from the list above (< missing, > unexpected)"
+
+# The copyright file, in Debian's machine-readable format: the program's
+# terms and, with the desktop program, the font's licence in full.
+copyright=$root/usr/share/doc/ondrel-names/copyright
+head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file does not start with its Format line"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no paragraph for the program"
+if [ "$gui" = ON ]; then
+    grep -qx 'License: OFL-1.1' "$copyright" && grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$copyright" ||
+        fail "the copyright file lacks the font's licence"
+fi
 
 for manual in "$root"/usr/share/man/man1/*.gz; do
     zcat "$manual" | grep -q '^\.SH DESCRIPTION' || fail "$manual has no DESCRIPTION"
@@ -100,6 +112,29 @@ status=0
 start_program || status=$?
 [ $status -eq 124 ] || fail "the program ended with status $status instead of running: $(cat "$work/program.log")"
 [ ! -e "$work/runtime/ondrel-names" ] || fail "the program registered its font for the session"
+
+# On a display, the first start after installing shows its window at once:
+# the window is the started program's own (not that of a start it made), and
+# nothing was registered.
+source "$(dirname "$0")/../../scripts/x-server.sh"
+(
+trap stop_x_server EXIT
+start_x_server "$work" || exit 1
+XDG_RUNTIME_DIR=$work/runtime "$root/usr/bin/ondrel-names" 2>"$work/program.log" &
+program_pid=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Ondrel Names$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended without a window: $(cat "$work/program.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the installed program showed no window within 30 s"
+[ "$(xdotool getwindowpid "$window")" = "$program_pid" ] || fail "the window is not the started program's own"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+) || exit 1
+[ ! -e "$work/runtime/ondrel-names" ] || fail "the first start registered the font for the session"
 
 mkdir "$work/no-fonts"
 fonts_conf "$work/no-fonts"

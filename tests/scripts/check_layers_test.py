@@ -15,6 +15,7 @@ CLEAN = {
     "platform/core/g_windows.cpp": '#include "platform/core/g.h"\n#include <windows.h>\n',
     "cli/h.cpp": '#include "names/records/e.h"\n#include "platform/core/g.h"\n#include <CLI/CLI.hpp>\n',
     "shell/i.cpp": '#include "platform/qt/j.h"\n#include <QWidget>\n',
+    "web/binding/k.cpp": '#include "names/draw/l.h"\n#include "names/records/e.h"\n#include <emscripten.h>\n',
 }
 
 BROKEN = {
@@ -26,6 +27,7 @@ BROKEN = {
     "platform/core/f.cpp": '#include <QByteArray>\n#include "names/tables/a.h"\n',
     "cli/g.cpp": '#include "shell/main_window.h"\n#include <QCoreApplication>\n',
     "shell/h.cpp": '#include "cli/run.h"\n',
+    "web/binding/i.cpp": '#include "shell/main_window.h"\n#include "platform/qt/app_info.h"\n#include <QString>\n',
 }
 
 
@@ -49,7 +51,7 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         reported = {line.split(":")[0] for line in run.stdout.splitlines()}
         self.assertEqual(reported, set(BROKEN), run.stdout)
-        self.assertEqual(len(run.stdout.splitlines()), 10, run.stdout)
+        self.assertEqual(len(run.stdout.splitlines()), 13, run.stdout)
 
 
 if __name__ == "__main__":

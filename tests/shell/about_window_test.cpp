@@ -165,6 +165,8 @@ private slots:
         auto* icon = control<QLabel>(*about, "picIcon");
         QVERIFY(ok->isDefault());
         QCOMPARE(QApplication::focusWidget(), ok);
+        // A screen reader names the picture, which takes the focus too.
+        QCOMPARE(icon->accessibleName(), QStringLiteral("Ondrel Names icon"));
         QTest::keyClick(ok, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), icon);
         QTest::keyClick(icon, Qt::Key_Tab);

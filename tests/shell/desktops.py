@@ -2,10 +2,12 @@
 """Runs the program on one X screen and checks it through the accessibility
 tree, as desktops.sh sets it up: a D-Bus session with an accessibility bus.
 
-usage: desktops.py PROGRAM OUTPUT_DIR SCREEN_WIDTH SCREEN_HEIGHT whole|part
+usage: desktops.py PROGRAM OUTPUT_DIR SCREEN_WIDTH SCREEN_HEIGHT whole|part [one|two]
 
 With "whole", the screen is high enough for the window at its full size, and
-the list must show all the default names without scrolling.
+the list must show all the default names without scrolling. With "two", the
+screen is a 1366 x 768 laptop with a 1920 x 1080 monitor on its right: the
+main window is moved onto the monitor before "Information" is pressed.
 """
 import os
 import subprocess
@@ -16,6 +18,10 @@ import pyatspi
 
 program, out = sys.argv[1], sys.argv[2]
 screen_width, screen_height, whole_list = int(sys.argv[3]), int(sys.argv[4]), sys.argv[5] == "whole"
+two_monitors = len(sys.argv) > 6 and sys.argv[6] == "two"
+# The About window's client area starts 2340 x 1935 twips from its screen's corner.
+about_offset = (156, 129)
+external_monitor = (1366, 0)
 failures = []
 
 
@@ -80,6 +86,20 @@ def x_window(title):
     return ids[0], shape
 
 
+CONTROL_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_RADIO_BUTTON,
+                 pyatspi.ROLE_PUSH_BUTTON)
+
+
+def check_no_overlap(window, what):
+    """No two of the window's controls overlap on the screen."""
+    controls = [(c.name or c.getRoleName(), extents(c)) for c in tree(window) if c.getRole() in CONTROL_ROLES]
+    for i, (name, a) in enumerate(controls):
+        for other, b in controls[i + 1:]:
+            overlap = (min(a.x + a.width, b.x + b.width) > max(a.x, b.x)
+                       and min(a.y + a.height, b.y + b.height) > max(a.y, b.y))
+            check(not overlap, f"{what}: {name!r} overlaps {other!r}")
+
+
 def on_screen(shape):
     return (shape["X"] >= 0 and shape["Y"] >= 0 and shape["X"] + shape["WIDTH"] <= screen_width
             and shape["Y"] + shape["HEIGHT"] <= screen_height)
@@ -109,6 +129,8 @@ try:
     check(on_screen(main_x[1]), f"the main window {main_x[1]} is not inside the screen {screen_width}x{screen_height}")
     check(inside(extents(list_box), extents(main)), "the list box is not inside the main window")
 
+    check_no_overlap(main, "the main window")
+
     # Enter on the focused "Make Names" presses it.
     subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
@@ -127,15 +149,28 @@ try:
     time.sleep(0.3)
     screenshot(main_x[0], "main-window.png")
 
+    if two_monitors:
+        subprocess.run(["xdotool", "windowmove", "--sync", main_x[0], str(external_monitor[0] + 100), "50"],
+                       check=True)
+        time.sleep(0.5)
+
     # "Information" opens the About window, inside the screen, its labels read top to bottom.
     information = next(c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Information")
     actions = information.queryAction()
     actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
     about_x = wait_for(lambda: x_window("About OndrelNames"), 'the window "About OndrelNames"')
     check(on_screen(about_x[1]), f"the About window {about_x[1]} is not inside the screen")
+    if two_monitors:
+        # On the monitor that holds the main window, at its place from that monitor's corner.
+        where = (about_x[1]["X"], about_x[1]["Y"])
+        wanted = (external_monitor[0] + about_offset[0], external_monitor[1] + about_offset[1])
+        check(where == wanted, f"the About window opened at {where}, not at {wanted} on the main window's monitor")
     about = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "About OndrelNames"),
                      "the About window in the tree")
-    labels = [c for c in tree(about) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+    check_no_overlap(about, "the About window")
+    # The picture, which takes the focus, is named for a screen reader.
+    check(any(c.name == "Ondrel Names icon" for c in tree(about)), "the About window's picture has no name")
+    labels = [c for c in tree(about) if c.getRole() == pyatspi.ROLE_LABEL and c.name and c.name != "Ondrel Names icon"]
     read = [label.name for label in labels]
     seen = [label.name for label in sorted(labels, key=lambda label: (extents(label).y, extents(label).x))]
     check(read == seen, f"the About labels read {read}")

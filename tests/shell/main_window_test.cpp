@@ -10,6 +10,9 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,7 +68,7 @@ private slots:
 
     void startState()
     {
-        const shell::MainWindow& form = *form_;
+        shell::MainWindow& form = *form_;
         QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names"));
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(control<QLineEdit>(form, "txtSylN")->text(), QStringLiteral("3"));
@@ -86,6 +89,9 @@ private slots:
         QCOMPARE(group->checkedId(), 1);
 
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "cmdMakeNames"));
+        // Its focus shows from the start, before any key has been pressed.
+        QVERIFY(testing_support::showsItsFocus(*control<QPushButton>(form, "cmdMakeNames"),
+                                               *control<QLineEdit>(form, "txtNum")));
         for (auto* button : form.findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
@@ -193,6 +199,7 @@ private slots:
         QCOMPARE(list->geometry(), listArea);
     }
 
+    // The cases are shared with the web page's test (tests/support/field_cases.json).
     void makeNames_data()
     {
         QTest::addColumn<QString>("locale");
@@ -203,77 +210,16 @@ private slots:
         QTest::addColumn<int>("names");
         QTest::addColumn<int>("leading");
 
-        QTest::newRow("start values") << "en_US"
-                                      << "20"
-                                      << "3"
-                                      << "20"
-                                      << "3" << 20 << 2;
-        QTest::newRow("abc names") << "en_US"
-                                   << "abc"
-                                   << "3"
-                                   << "20"
-                                   << "3" << 20 << 2;
-        QTest::newRow("empty syllables") << "en_US"
-                                         << "5"
-                                         << ""
-                                         << "5"
-                                         << "3" << 5 << 2;
-        QTest::newRow("zero names") << "en_US"
-                                    << "0"
-                                    << "3"
-                                    << "0"
-                                    << "3" << 0 << 2;
-        QTest::newRow("negative names") << "en_US"
-                                        << "-5"
-                                        << "3"
-                                        << "-5"
-                                        << "3" << 0 << 2;
-        QTest::newRow("one syllable") << "en_US"
-                                      << "7"
-                                      << "1"
-                                      << "7"
-                                      << "1" << 7 << 0;
-        QTest::newRow("2.5 under a point") << "en_US"
-                                           << "2.5"
-                                           << "2.5"
-                                           << "2.5"
-                                           << "2.5" << 2 << 1;
-        QTest::newRow("2,5 under a comma") << "de_DE"
-                                           << "2,5"
-                                           << "2,5"
-                                           << "2,5"
-                                           << "2,5" << 2 << 1;
-        QTest::newRow("2.5 under a comma") << "de_DE"
-                                           << "2.5"
-                                           << "2"
-                                           << "20"
-                                           << "2" << 20 << 1;
-        QTest::newRow("exponent") << "en_US"
-                                  << " 1e1 "
-                                  << "+2"
-                                  << " 1e1 "
-                                  << "+2" << 10 << 1;
-        QTest::newRow("too many syllables") << "en_US"
-                                            << "3"
-                                            << "25"
-                                            << "3"
-                                            << "20" << 3 << 19;
-        QTest::newRow("too many names") << "de_DE"
-                                        << "1e9"
-                                        << "2"
-                                        << "100000"
-                                        << "2" << 100000 << 1;
-        // Digits of the locale's script are read, and a lowered value is written in them.
-        QTest::newRow("Arabic-Indic digits") << "ar_EG"
-                                             << "\u0661\u0660"
-                                             << "\u0662"
-                                             << "\u0661\u0660"
-                                             << "\u0662" << 10 << 1;
-        QTest::newRow("too many syllables in Persian digits") << "fa_IR"
-                                                              << "\u06F5"
-                                                              << "\u06F2\u06F5"
-                                                              << "\u06F5"
-                                                              << "\u06F2\u06F0" << 5 << 19;
+        QFile file(QStringLiteral(FIELD_CASES));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray cases = QJsonDocument::fromJson(file.readAll())[QStringLiteral("cases")].toArray();
+        QVERIFY(!cases.isEmpty());
+        for (const QJsonValue& c : cases) {
+            const auto text = [&](const char* key) { return c[QLatin1String(key)].toString(); };
+            QTest::newRow(qPrintable(text("case")))
+                << text("locale") << text("count") << text("syllables") << text("countShown") << text("syllablesShown")
+                << c[QLatin1String("names")].toInt() << c[QLatin1String("leadingSyllables")].toInt();
+        }
     }
     void makeNames()
     {

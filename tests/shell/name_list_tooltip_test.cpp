@@ -74,6 +74,29 @@ private slots:
         QTEST(shell::NameListEdit::toolTipFor(line), "tip");
     }
 
+    // A line of more syllables than a name has gets no tooltip, however the
+    // tables split it; a pasted line of thousands of them offered as many
+    // choices of stress, and took the window minutes to explain.
+    void linesLongerThanANameGetNone()
+    {
+        // The 19 leading syllables of a man's name whose stress the reader chooses.
+        const QString leading = QStringLiteral("nawiq\u02B7a\u010Ditisx\u030C\u02B7a\u0294am\u0313win\u0313miwi"
+                                               "\u0161\u0259msx\u02B7aly\u0259patsiyasu\u0294ik\u0313\u02B7t\u0259");
+        const QString ending = QStringLiteral("n\u0259\u026C");
+        const QString longest = shell::NameListEdit::toolTipFor(leading + ending);
+        QCOMPARE(longest.count(QStringLiteral(" / ")), 15); // all 16 choices
+        QCOMPARE(shell::NameListEdit::toolTipFor(QStringLiteral("na") + leading + ending), QString());
+
+        QString pasted;
+        while (pasted.size() < 20'000)
+            pasted += leading;
+        pasted += ending;
+        QCOMPARE(shell::NameListEdit::toolTipFor(pasted), QString());
+        list_->setPlainText(QStringLiteral("nacut\n") + pasted);
+        QVERIFY(!toolTipAt(lineRect(0).center()).isEmpty());
+        QCOMPARE(toolTipAt(lineRect(1).topLeft() + QPoint(5, 5)), QString()); // on its first line
+    }
+
     // Hovering shows the tooltip of the line under the mouse, and none
     // beside a line's text or below the last line.
     void hoverShowsTheLineUnderTheMouse()

@@ -7,8 +7,10 @@
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/main_window.h"
-#include "shell/typed_request.h"
 #include "window_helpers.h"
+// After a Qt header: moc, which reads this file for its test class, cannot
+// parse <concepts> (which this header brings) unless Qt's headers came first.
+#include "names/draw/typed_request.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -117,11 +119,11 @@ private slots:
 
             const auto count = platform::readNumber(txtNum->text());
             const auto syllables = platform::readNumber(txtSylN->text());
-            QVERIFY2(count && *count <= shell::maxWindowNames, qPrintable(typed));
+            QVERIFY2(count && *count <= names::maxTypedNames, qPrintable(typed));
             QVERIFY2(syllables && *syllables <= names::maxSyllables, qPrintable(typed));
 
             const auto kind = isMansName(form) ? names::NameKind::Man : names::NameKind::Woman;
-            const auto request = shell::requestFor(*count, *syllables, kind);
+            const auto request = names::requestFor(*count, *syllables, kind);
             // The list ends with a line break; listLines reports one that does not.
             const QStringList lines = listLines(form);
             QCOMPARE(static_cast<std::uint64_t>(lines.size()), request.count);

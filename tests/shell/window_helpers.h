@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -24,6 +25,17 @@ T* control(const QWidget& window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// True when `button`, which has the focus, looks other than it does once the
+// focus has gone elsewhere: it shows its focus.
+inline bool showsItsFocus(QWidget& button, QWidget& elsewhere)
+{
+    const QImage focused = button.grab().toImage();
+    elsewhere.setFocus();
+    const bool differs = button.grab().toImage() != focused;
+    button.setFocus();
+    return differs;
 }
 
 // The list as the user copies it: one name per line.

@@ -6,6 +6,8 @@
 #include "names/tables/phonetic_text.h"
 #include "names/tables/syllable_tables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -68,6 +70,19 @@ struct Drawn {
     std::vector<names::PhoneticText> texts;
     std::vector<std::string_view> entries;
 };
+
+// A table of the given entries, in phonetic text, for tests that make their own tables.
+inline std::vector<names::Syllable> table(const std::vector<std::string>& entries)
+{
+    std::vector<names::Syllable> out;
+    for (const auto& text : entries) {
+        names::Syllable s;
+        std::copy(text.begin(), text.end(), s.bytes.begin());
+        s.length = static_cast<std::uint8_t>(text.size());
+        out.push_back(s);
+    }
+    return out;
+}
 
 // The lines of a list, without their line ends; the list must end with one.
 inline std::vector<std::string> lines(std::string_view list, std::string_view lineEnd)

@@ -2,12 +2,15 @@
 # Runs the Windows program as a person would, under Wine in an X server and a
 # Wine prefix of its own, both removed at the end whatever happens:
 #  1. from a folder named in the ANSI code page: the first start registers the
-#     font and ends; the second start in the same session shows
-#     "Ondrel Names"; Make Names fills 20 names, read back through the
+#     font, ends without a window of its own and starts the program again,
+#     which shows "Ondrel Names" once; a later start in the same session
+#     shows "Ondrel Names"; Make Names fills 20 names, read back through the
 #     clipboard and checked; Information opens the About window;
 #  2. after logging off, the same from a folder named outside the ANSI code page;
-#  3. the installer installs silently, the installed program starts, and the
-#     uninstaller leaves nothing behind.
+#  3. the installer installs silently, with the font for the user who
+#     installs (the file in the user's font folder and its HKCU value), the
+#     installed program starts, and the uninstaller leaves nothing behind,
+#     the user's font included.
 # Screenshots of both windows are kept in OUTPUT_DIR.
 #
 # usage: end_to_end.sh DEPLOYED_FOLDER INSTALLER LIST_CHECK OUTPUT_DIR
@@ -73,13 +76,23 @@ start_program() {
     pids+=("$program_pid")
 }
 
-# The first start of a session: registers the font and ends without a window.
+# The first start of a session: registers the font, ends without a window of
+# its own, and starts the program again, which shows the window, once. (Under
+# Wine that start does not find the font the first one registered, and
+# registers it for its own run.) The window is closed again.
 first_start() {
     local folder=$1
     start_program "$folder\\ondrel-names.exe"
     poll 120 process_ended "$program_pid" || fail "the first start from $folder did not end"
     wait "$program_pid" || fail "the first start from $folder ended with status $?"
-    window_gone "Ondrel Names" || fail "the first start from $folder showed a window"
+    poll 60 window_shown "Ondrel Names" || fail "the first start from $folder started no program that shows the window"
+    sleep 1
+    [ "$(xdotool search --onlyvisible --name '^Ondrel Names$' | wc -l)" -eq 1 ] ||
+        fail "the first start from $folder left more than one window"
+    xdotool windowfocus --sync "$(window_id "Ondrel Names")" key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key x
+    poll 30 window_gone "Ondrel Names" || fail "File > Exit did not close the window the first start's program showed"
 }
 
 # Closes the main window with File > Exit and waits for the program to end.
@@ -162,6 +175,13 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OndrelNa
 [ -f "$installed/ondrel-names.exe" ] && [ -f "$installed/Ressa Phonetic.ttf" ] || fail "nothing installed"
 [ -f "$start_menu" ] || fail "no Start-menu entry"
 "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "no entry in Apps & features"
+# The font for the user who installed, as Windows 10 and later keep a font
+# installed for one user.
+user_fonts_key='HKCU\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+user_font() { find "$drive_c/users" -path '*/AppData/Local/Microsoft/Windows/Fonts/Ressa Phonetic.ttf'; }
+[ -n "$(user_font)" ] || fail "the font is not in the user's font folder"
+"$wine" reg query "$user_fonts_key" /v "Ressa Phonetic (TrueType)" >/dev/null 2>&1 ||
+    fail "the font has no value under $user_fonts_key"
 # The font is still registered in this session, so the installed program
 # shows its window.
 start_program 'C:\Program Files\Ondrel Names\ondrel-names.exe'
@@ -172,6 +192,9 @@ exit_program "$(window_id "Ondrel Names")"
 timeout 120 "$wine" 'C:\Program Files\Ondrel Names\uninstall.exe' /S || fail "the uninstaller failed"
 poll 60 test ! -e "$installed" || fail "the uninstaller left: $(find "$installed")"
 [ ! -e "$start_menu" ] || fail "the uninstaller left the Start-menu entry"
+[ -z "$(user_font)" ] || fail "the uninstaller left the user's font: $(user_font)"
+! "$wine" reg query "$user_fonts_key" /v "Ressa Phonetic (TrueType)" >/dev/null 2>&1 ||
+    fail "the uninstaller left the font's value under $user_fonts_key"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry entry"
 
 echo "screenshots: $out/main-window.png $out/about-window.png"

@@ -13,20 +13,9 @@
 #include <vector>
 
 using namespace names;
+using testing_support::table;
 
 namespace {
-
-std::vector<Syllable> table(const std::vector<std::string>& entries)
-{
-    std::vector<Syllable> out;
-    for (const auto& text : entries) {
-        Syllable s;
-        std::copy(text.begin(), text.end(), s.bytes.begin());
-        s.length = static_cast<std::uint8_t>(text.size());
-        out.push_back(s);
-    }
-    return out;
-}
 
 // Every draw, one by one: name -> how many draws spell it.
 std::map<std::string, std::uint64_t> bruteForce(const Vocabulary<Syllable>& tables, std::uint32_t leading)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,60 @@ TEST(IpaTranscription, HoldsExactlyTheLettersOfTheTables)
         EXPECT_TRUE(listed.contains(letter)) << "no IPA value for " << letter;
     for (const auto& letter : listed)
         EXPECT_TRUE(tableLetters.contains(letter)) << "no name holds " << letter;
+}
+
+// Each letter's sound, written out here rather than taken from the code, so
+// that a letter no test name happens to hold is still pinned.
+TEST(IpaTranscription, EveryLetterHasItsStandardSound)
+{
+    const std::map<std::string, std::string> sounds = {
+        {"a", "a"},
+        {"c", "ts"},
+        {"c\u0313", "ts\u02BC"},           // c̓ tsʼ
+        {"\u010D", "t\u0283"},             // č tʃ
+        {"\u010D\u0313", "t\u0283\u02BC"}, // č̓ tʃʼ
+        {"e", "e"},
+        {"h", "h"},
+        {"i", "i"},
+        {"k\u02B7", "k\u02B7"},             // kʷ
+        {"k\u0313\u02B7", "k\u02B7\u02BC"}, // k̓ʷ kʷʼ
+        {"l", "l"},
+        {"l\u0313", "l\u02C0"}, // l̓ lˀ
+        {"\u026C", "\u026C"},   // ɬ
+        {"m", "m"},
+        {"m\u0313", "m\u02C0"}, // m̓ mˀ
+        {"n", "n"},
+        {"n\u0313", "n\u02C0"}, // n̓ nˀ
+        {"p", "p"},
+        {"p\u0315", "p\u02BC"}, // p̕ pʼ
+        {"q", "q"},
+        {"q\u0313", "q\u02BC"}, // q̓ qʼ
+        {"q\u02B7", "q\u02B7"}, // qʷ
+        {"s", "s"},
+        {"\u0161", "\u0283"}, // š ʃ
+        {"t", "t"},
+        {"t\u0313", "t\u02BC"},            // t̓ tʼ
+        {"\u019B\u0313", "t\u026C\u02BC"}, // ƛ̓ tɬʼ
+        {"u", "u"},
+        {"w", "w"},
+        {"x\u02B7", "x\u02B7"},            // xʷ
+        {"x\u030C", "\u03C7"},             // x̌ χ
+        {"x\u030C\u02B7", "\u03C7\u02B7"}, // x̌ʷ χʷ
+        {"y", "j"},
+        {"y\u0313", "j\u02C0"}, // y̓ jˀ
+        {"\u0294", "\u0294"},   // ʔ
+        {"\u0259", "\u0259"},   // ə
+    };
+    for (const auto& [letter, sound] : sounds) {
+        const auto codes = fromDisplay(letter);
+        ASSERT_TRUE(codes.has_value()) << letter;
+        std::string ipa;
+        appendIpaLetters(ipa, *codes);
+        EXPECT_EQ(ipa, sound) << letter;
+    }
+    // No letter of the transcription goes without its sound here.
+    for (const auto& l : ipaLetters())
+        EXPECT_TRUE(sounds.contains(std::string(l.letter))) << "no sound written out for " << l.letter;
 }
 
 TEST(IpaTranscription, WholeNames)

@@ -1,3 +1,4 @@
+#include "allocation_count.h"
 #include "names/saying/ipa_transcription.h"
 #include "names/saying/name_saying.h"
 #include "names/saying/spoken_entry.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,17 +31,78 @@ TEST(NameSaying, SyllablesJoinTheVowellessEntryToItsNeighbour)
         EXPECT_EQ(howToSay(c.name.entries).syllables, c.syllables) << c.where;
 }
 
+namespace {
+
+// The name accented on each of its choices, in order.
+std::vector<std::string> accentedChoices(const NameSaying& saying)
+{
+    std::vector<std::string> forms;
+    for (const std::size_t vowel : saying.stress.choices)
+        forms.push_back(saying.accentedOn(vowel));
+    return forms;
+}
+
+} // namespace
+
 TEST(NameSaying, OneAccentedFormPerChoiceAndTheTranscription)
 {
     const Drawn decided{"na", "cut"};
     const NameSaying one = howToSay(decided.entries);
-    EXPECT_EQ(one.accented, std::vector<std::string>{"nac\u00FAt"});
+    EXPECT_EQ(one.display, "nacut");
+    EXPECT_EQ(accentedChoices(one), std::vector<std::string>{"nac\u00FAt"});
     EXPECT_EQ(one.ipa, "na\u02C8tsut");
 
     const Drawn open{"si", "hu", "n{C4}w"};
     const NameSaying choice = howToSay(open.entries);
-    EXPECT_EQ(choice.accented, (std::vector<std::string>{"s\u00EDhun\u0259w", "sih\u00FAn\u0259w"}));
+    EXPECT_EQ(accentedChoices(choice), (std::vector<std::string>{"s\u00EDhun\u0259w", "sih\u00FAn\u0259w"}));
     EXPECT_EQ(choice.ipa, "si.hu.n\u0259w");
+    // Any vowel can be accented, the schwa with a combining accent.
+    EXPECT_EQ(choice.accentedOn(2), "sihun\u0259\u0301w");
+    EXPECT_THROW(choice.accentedOn(3), std::out_of_range);
+}
+
+// A line pasted into the list can be thousands of syllables long, with a
+// choice of stress at most of them: the saying holds the name once, not once
+// per choice, so its memory grows with the name's length alone, and every
+// accented form is still there to be made.
+TEST(NameSaying, ALongNameIsHeldOnceWhateverItsChoices)
+{
+    const Drawn part{"k{A9}{9F}a", "{A1}{A9}{C4}", "si", "x{9F}i", "m{C4}", "p{A4}{AD}"};
+    const auto repeated = [&](std::size_t repeats) {
+        std::vector<std::string_view> entries;
+        for (std::size_t i = 0; i < repeats; ++i)
+            entries.insert(entries.end(), part.entries.begin(), part.entries.end());
+        entries.push_back("nu");
+        return entries;
+    };
+    const std::size_t repeats = 2000;
+    const auto name = repeated(repeats);
+    const auto half = repeated(repeats / 2);
+    NameSaying saying;
+    const auto whole = testing_support::allocationsDuring([&] { saying = howToSay(name); });
+    const auto halfAllocations = testing_support::allocationsDuring([&] { howToSay(half); });
+    if (testing_support::allocationsCounted) {
+        EXPECT_LT(whole.total, 3 * halfAllocations.total)
+            << "twice the length took " << static_cast<double>(whole.total) / halfAllocations.total
+            << " times the memory";
+    }
+
+    const std::string once = howToSay(part.entries).display;
+    ASSERT_EQ(saying.display.size(), once.size() * repeats + 2);
+    ASSERT_EQ(saying.stress.choices.size(), 3 * repeats); // the a, i and i of each part
+    // The choices lie at the full vowels, each accented in place.
+    const std::size_t last = saying.stress.choices.size() - 1;
+    for (const std::size_t c : {std::size_t{0}, std::size_t{1}, last}) {
+        const std::size_t vowel = saying.stress.choices[c];
+        const std::string form = saying.accentedOn(vowel);
+        const std::size_t at = saying.vowelOffsets[vowel];
+        const std::string_view letter = vowelLetter(saying.stress.vowels[vowel]);
+        const std::string_view accent = accentedLetter(saying.stress.vowels[vowel]);
+        EXPECT_EQ(saying.display.substr(at, letter.size()), letter);
+        EXPECT_EQ(form.substr(0, at), saying.display.substr(0, at));
+        EXPECT_EQ(form.substr(at, accent.size()), accent);
+        EXPECT_EQ(form.substr(at + accent.size()), saying.display.substr(at + letter.size()));
+    }
 }
 
 // The per-entry path of names as drawn (spoken_entry.h) and howToSay(), which
@@ -91,12 +154,12 @@ TEST(NameSaying, EntriesAsDrawnAreSaidAsTheirText)
                 [&](std::size_t i, SyllableBreak before) { ipa += std::string(breakText(before)) + spoken[i]->ipa; });
             EXPECT_EQ(ipa, saying.ipa);
             // Each accented form: the entry holding that vowel accented, the rest as they are.
-            for (std::size_t c = 0; c < choices.size(); ++c) {
+            for (const std::size_t choice : choices) {
                 std::string accented;
                 std::size_t vowel = 0;
                 for (const SpokenEntry* entry : spoken)
-                    accented += entry->vowel && vowel++ == choices[c] ? entry->accented : entry->display;
-                EXPECT_EQ(accented, saying.accented.at(c));
+                    accented += entry->vowel && vowel++ == choice ? entry->accented : entry->display;
+                EXPECT_EQ(accented, saying.accentedOn(choice));
             }
         }
     }

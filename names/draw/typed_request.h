@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 
-// What the main window makes for the numbers typed into its fields: its own
-// policy, kept apart from the window's code so that it reads in one place.
-namespace shell {
+// What the window and the web page make for the numbers typed into their
+// fields: the policy of the forms, in one place, so that both read a typed
+// number alike (the tool has its own, in cli/cli_options.h).
+namespace names {
 
-// The most names the window makes at once; a larger count is lowered to it,
-// as a larger number of syllables is to names::maxSyllables. Without a bound a
-// typed 1e12 would exhaust memory.
-inline constexpr double maxWindowNames = 100'000;
+// The most names a form makes at once; a larger count is lowered to it, as a
+// larger number of syllables is to maxSyllables. Without a bound a typed 1e12
+// would exhaust memory.
+inline constexpr double maxTypedNames = 100'000;
 
 // The typed numbers after the limits, and which of them were lowered (the
 // window then shows the lowered number in its field).
@@ -26,12 +27,12 @@ struct LimitedRequest {
 inline LimitedRequest applyLimits(double count, double syllables)
 {
     LimitedRequest r{count, syllables, false, false};
-    if (count > maxWindowNames) {
-        r.count = maxWindowNames;
+    if (count > maxTypedNames) {
+        r.count = maxTypedNames;
         r.countLowered = true;
     }
-    if (syllables > names::maxSyllables) {
-        r.syllables = names::maxSyllables;
+    if (syllables > maxSyllables) {
+        r.syllables = maxSyllables;
         r.syllablesLowered = true;
     }
     return r;
@@ -41,10 +42,10 @@ inline LimitedRequest applyLimits(double count, double syllables)
 // when count >= 1, none otherwise; floor(syllables - 1) syllables before the
 // ending when that is at least 1, none otherwise. NaN fails every comparison
 // and so asks for nothing.
-inline names::NameRequest requestFor(double count, double syllables, names::NameKind kind)
+inline NameRequest requestFor(double count, double syllables, NameKind kind)
 {
     const LimitedRequest limited = applyLimits(count, syllables);
-    names::NameRequest request{kind, 1, 0, false};
+    NameRequest request{kind, 1, 0, false};
     if (limited.count >= 1)
         request.count = static_cast<std::uint64_t>(limited.count);
     const double leading = limited.syllables - 1;
@@ -53,4 +54,4 @@ inline names::NameRequest requestFor(double count, double syllables, names::Name
     return request;
 }
 
-} // namespace shell
+} // namespace names

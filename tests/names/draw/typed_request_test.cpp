@@ -1,11 +1,11 @@
-#include "shell/typed_request.h"
+#include "names/draw/typed_request.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-using shell::applyLimits;
-using shell::requestFor;
+using names::applyLimits;
+using names::requestFor;
 
 TEST(TypedRequest, FollowsTheLoopBoundsOfTheFields)
 {

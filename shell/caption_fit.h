@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/twips.h"
+
+#include <QSize>
+
+#include <span>
+
+class QWidget;
+
+namespace shell {
+
+// The size `control` needs for its caption to show whole in its own font and
+// style: a label's or a button's text, an option button's circle and text,
+// the line of a one-line text box. An empty size for controls whose content
+// fits otherwise (a picture, a line, a wrapping label, a list that scrolls).
+QSize captionSize(const QWidget& control);
+
+// Lays out the controls of `window` as its table says, at the twips exactly
+// where every caption fits its place. A label or an option button, whose
+// caption starts at its left edge, may first widen into the free space to its
+// right, up to the next control or the client area's edge (`clientWidth`
+// twips from its left). Where a caption still does not fit (a
+// desktop font larger than the one the twips were made for), the whole
+// geometry grows as a dialog's units do with its font: across and down apart,
+// each by as much as the caption that fits worst needs and no more. Returns
+// that scale, for the window's own size.
+TwipsScale layOutForCaptions(QWidget& window, int clientWidth, std::span<const ControlPlace> layout);
+
+} // namespace shell

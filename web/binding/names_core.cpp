@@ -1,0 +1,200 @@
+// The web page's way into the core: a few C functions that the page's
+// JavaScript calls. Text crosses as UTF-8; a list crosses in blocks of whole
+// names, one call a block.
+//
+// Each function that returns text returns it in one buffer that the next such
+// call replaces: the caller copies it out at once.
+
+#include "names/draw/name_request.h"
+#include "names/draw/typed_request.h"
+#include "names/figures/name_statistics.h"
+#include "names/records/about_notes.h"
+#include "names/records/figures_table.h"
+#include "names/records/json_writer.h"
+#include "names/records/list_writer.h"
+#include "names/saying/name_saying.h"
+#include "names/tables/display_form.h"
+#include "names/tables/name_parser.h"
+#include "platform/core/numeric_text.h"
+#include "platform/core/random_source.h"
+#include "platform/core/version.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// About this much text a block: the page shows the first names while the
+// rest are made, and the browser compiles the making at its best once it has
+// been called a few times (a single call for a whole list would run in the
+// browser's first, quicker-to-make code to the end).
+constexpr std::size_t blockBytes = 64 * 1024;
+// Room a syllable takes in UTF-8, at least (the line end is one more byte).
+constexpr std::size_t leastSyllableBytes = 2;
+
+// The list being made: its request, where its draw is, and how many names are left.
+struct ListInProgress {
+    names::NameRequest request;
+    platform::RandomSource rng{0};
+    std::uint64_t left = 0;
+};
+
+ListInProgress& list()
+{
+    static ListInProgress inProgress;
+    return inProgress;
+}
+
+std::string& reply()
+{
+    static std::string text;
+    return text;
+}
+
+const char* replyWith(std::string text)
+{
+    reply() = std::move(text);
+    return reply().c_str();
+}
+
+names::NameKind kindOf(int man) { return man ? names::NameKind::Man : names::NameKind::Woman; }
+
+// A seed as the tool's --seed reads it: decimal digits only, within 64 bits.
+std::optional<std::uint64_t> seedOf(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+names::NameRequest requestOf(int man, unsigned syllables, unsigned count)
+{
+    return names::NameRequest{kindOf(man), syllables, count, false};
+}
+
+} // namespace
+
+extern "C" {
+
+// What the window makes of the two fields' texts (digits already 0-9, the
+// locale's decimal separator given): {"count":N,"syllables":S,
+// "countDefaulted":bool,"syllablesDefaulted":bool,"countLowered":"100000" or
+// null,"syllablesLowered":…}. A defaulted field shows its default; a lowered
+// one shows the lowered number, written here with '.' and 0-9.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_read_fields(const char* count, const char* syllables, const char* separator)
+{
+    const names::NameRequest defaults;
+    const auto typedCount = platform::parseNumber(count, separator);
+    const auto typedSyllables = platform::parseNumber(syllables, separator);
+    const names::LimitedRequest limited = names::applyLimits(typedCount.value_or(static_cast<double>(defaults.count)),
+                                                             typedSyllables.value_or(defaults.syllables));
+    const names::NameRequest request = names::requestFor(limited.count, limited.syllables, defaults.kind);
+
+    std::string text;
+    names::JsonText out(text);
+    names::JsonObject json(out);
+    json.whole("count", request.count);
+    json.whole("syllables", request.syllables);
+    json.whole("defaultCount", defaults.count);
+    json.whole("defaultSyllables", defaults.syllables);
+    json.boolean("countDefaulted", !typedCount);
+    json.boolean("syllablesDefaulted", !typedSyllables);
+    json.string("countLowered", limited.countLowered ? platform::formatNumber(limited.count) : "");
+    json.string("syllablesLowered", limited.syllablesLowered ? platform::formatNumber(limited.syllables) : "");
+    json.close();
+    return replyWith(std::move(text));
+}
+
+// A fresh seed from the clock and the system's randomness, in decimal.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_fresh_seed()
+{
+    return replyWith(std::to_string(platform::RandomSource::clockSeed()));
+}
+
+// Starts the list that `ondrel-names-cli --seed SEED` prints for the same
+// kind, syllables and count; ondrel_next_block() then gives it. 0 when the
+// seed is not a decimal 64-bit number or the request cannot be made.
+EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText)
+{
+    const auto seed = seedOf(seedText);
+    const names::NameRequest request = requestOf(man, syllables, count);
+    if (!seed || names::validate(request)) {
+        list().left = 0;
+        return 0;
+    }
+    list() = ListInProgress{request, platform::RandomSource(*seed), request.count};
+    return 1;
+}
+
+// The next names of the list started, each line ended by LF; empty when all
+// are given. The names are drawn one after the other from the one random
+// source, so the blocks together are the list a single call would make.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
+{
+    ListInProgress& inProgress = list();
+    names::NameRequest block = inProgress.request;
+    block.count = std::min<std::uint64_t>(inProgress.left, blockBytes / (block.syllables * leastSyllableBytes + 1));
+    inProgress.left -= block.count;
+    names::StringSink sink(reply());
+    names::writeList(block, names::ListStyle{}, inProgress.rng, sink);
+    return reply().c_str();
+}
+
+// The chief figures of a request in one line (figuresLine()); empty when it cannot be made.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables, unsigned count)
+{
+    const names::NameRequest request = requestOf(man, syllables, count);
+    if (names::validate(request))
+        return replyWith({});
+    const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
+    return replyWith(names::figuresLine(request, stats));
+}
+
+// How to say a name of the kind (man 1, woman 0, either -1): three lines, its syllables joined by a middle
+// dot, its accented forms joined by " / " (empty for a name without vowels),
+// and its broad IPA. Empty when the text is no such name.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
+{
+    const auto entries = names::parseName(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
+    if (!entries)
+        return replyWith({});
+    const names::NameSaying saying = names::howToSay(*entries);
+    const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
+        std::string text;
+        for (const auto& part : parts)
+            text += (text.empty() ? "" : std::string(separator)) + part;
+        return text;
+    };
+    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(saying.accented, " / ") + "\n" + saying.ipa);
+}
+
+// The About texts, as the window shows them: {"caption","title","version",
+// "description","stressNote","duplicatesNote","credit"}.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_about()
+{
+    const std::string title = platform::version::title;
+    std::string text;
+    names::JsonText out(text);
+    names::JsonObject json(out);
+    json.string("caption", "About " + title);
+    json.string("title", title);
+    json.string("version", std::string("Version ") + platform::version::text);
+    json.string("description", names::about::description);
+    json.string("stressNote", names::about::stressNote);
+    json.string("duplicatesNote", names::about::duplicatesNote);
+    json.string("credit",
+                names::toDisplay(names::about::creditPhonetic) + std::string(names::about::creditGap)
+                    + platform::version::releaseDate);
+    json.close();
+    return replyWith(std::move(text));
+}
+
+} // extern "C"

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -160,11 +161,12 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables
 
 // How to say a name of the kind (man 1, woman 0, either -1): three lines, its syllables joined by a middle
 // dot, its accented forms joined by " / " (empty for a name without vowels),
-// and its broad IPA. Empty when the text is no such name.
+// and its broad IPA. Empty when the text is no such name, or one of more
+// syllables than a name has (as in the window's list).
 EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
 {
     const auto entries = names::parseName(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
-    if (!entries)
+    if (!entries || entries->size() > names::maxSyllables)
         return replyWith({});
     const names::NameSaying saying = names::howToSay(*entries);
     const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
@@ -173,7 +175,10 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
             text += (text.empty() ? "" : std::string(separator)) + part;
         return text;
     };
-    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(saying.accented, " / ") + "\n" + saying.ipa);
+    std::vector<std::string> accented;
+    for (const std::size_t vowel : saying.stress.choices)
+        accented.push_back(saying.accentedOn(vowel));
+    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(accented, " / ") + "\n" + saying.ipa);
 }
 
 // The About texts, as the window shows them: {"caption","title","version",

@@ -200,8 +200,37 @@ try:
                          for c in tree(dialog)), "the number of names the filter passes")
     time.sleep(0.3)
     screenshot(filter_x[0], "filter-dialog.png")
+    check_no_overlap(dialog, "the filter dialog")
     subprocess.run(["xdotool", "key", "Return"], check=True)
     wait_for(lambda: x_window("Ondrel Names \u2014 filtered"), 'the title "Ondrel Names \u2014 filtered"')
+    # Make Names then makes names that pass.
+    make_names = next(c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Make Names")
+    actions = make_names.queryAction()
+    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+    names = wait_for(lambda: [n for n in text.getText(0, -1).splitlines() if n.startswith("\u019b\u0313")] or None,
+                     "filtered names")
+    listed = text.getText(0, -1).splitlines()
+    check(len(listed) == 20 and names == listed, f"the filtered list is {listed}")
+
+    # A letter the names lack: the dialog says so in one line, and Enter gives a message, not a hang.
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+    filter_x = wait_for(lambda: x_window("Filter"), 'the window "Filter" again')
+    dialog = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "Filter"), "the filter dialog again")
+    subprocess.run(["xdotool", "windowfocus", "--sync", filter_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "Tab", "Tab", "k"], check=True)
+    wait_for(lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Contains: 'k' is not a letter")
+                         for c in tree(dialog)), "the refusal beside the fields")
+    time.sleep(0.3)
+    screenshot(filter_x[0], "filter-dialog-refused.png")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for(lambda: any(c.getRole() == pyatspi.ROLE_ALERT for c in tree(application)), "the refusal's message box")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    # No Filter (Alt+N) turns the filter off, and the title says so.
+    wait_for(lambda: not any(c.getRole() == pyatspi.ROLE_ALERT for c in tree(application)), "the message box to close")
+    subprocess.run(["xdotool", "windowfocus", "--sync", filter_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "alt+n"], check=True)
+    wait_for(lambda: x_window("Ondrel Names"), 'the title "Ondrel Names" once the filter is off')
 finally:
     process.terminate()
     try:

@@ -64,8 +64,13 @@ std::string shown(char32_t c, std::string_view utf8)
 {
     const bool invisible = c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x0300 && c <= 0x036F) || c == 0x061C
         || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-    if (!invisible)
-        return "'" + std::string(utf8) + "'";
+    if (!invisible) {
+        // Appended, not concatenated: GCC 12 at -O3 warns falsely about "'" + string.
+        std::string quoted = "'";
+        quoted.append(utf8);
+        quoted += '\'';
+        return quoted;
+    }
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
     return code;

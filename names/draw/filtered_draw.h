@@ -62,7 +62,7 @@ public:
     {
         // One load a position: each column holds what the next position draws from.
         std::uint32_t choice = start_;
-        for (std::uint32_t position = 0; position < positions.size(); ++position) {
+        for (std::uint32_t& position : positions) {
             const std::uint32_t first = choice >> columnBitsBits;
             const std::uint32_t columnBits = choice & columnBitsMask;
             const Taken* taken = &columns_[first].taken[0];
@@ -76,7 +76,7 @@ public:
                 if (digits == drawn.threshold) [[unlikely]]
                     taken = &drawn.taken[!fractionBelow(remainderAfterThreshold(first, column), rng)];
             }
-            positions[position] = taken->position;
+            position = taken->position;
             choice = taken->next;
         }
     }

@@ -41,29 +41,6 @@ int writeError(std::FILE* err, const char* what)
     return 1;
 }
 
-// The option a part of the filter was given with.
-std::string optionOf(names::FilterError::Part part)
-{
-    using Part = names::FilterError::Part;
-    switch (part) {
-    case Part::BeginsWith:
-        return "--begins-with";
-    case Part::EndsWith:
-        return "--ends-with";
-    case Part::Contains:
-        return "--contains";
-    case Part::Avoid:
-        return "--avoid";
-    case Part::Only:
-        return "--only";
-    case Part::MinLetters:
-        return "--min-letters";
-    case Part::MaxLetters:
-        break;
-    }
-    return "--max-letters";
-}
-
 // Why the request cannot be made, in one line.
 std::string refusal(const names::NameRequest& request, const names::RequestError& error)
 {
@@ -74,8 +51,11 @@ std::string refusal(const names::NameRequest& request, const names::RequestError
             + " exist, not " + std::to_string(request.count);
     case Reason::SyllablesOutOfRange:
         return "names have 1 to " + std::to_string(names::maxSyllables) + " syllables";
-    case Reason::FilterUnreadable:
-        return optionOf(error.filterError->part) + ": " + error.message;
+    case Reason::FilterUnreadable: {
+        std::string option = "--";
+        option += names::filterPartKey(error.filterError->part);
+        return option + ": " + error.message;
+    }
     case Reason::FilterPassesNothing:
     case Reason::FilterTooIntricate:
         break;

@@ -3,6 +3,7 @@
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
 
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -41,6 +42,14 @@ std::string joined(const std::vector<std::string>& parts)
 std::string letters(std::uint32_t n) { return std::to_string(n) + (n == 1 ? " letter" : " letters"); }
 
 } // namespace
+
+std::string_view filterPartKey(FilterError::Part part)
+{
+    static constexpr std::string_view keys[]
+        = {"begins-with", "ends-with", "contains", "avoid", "only", "min-letters", "max-letters"};
+    static_assert(std::size(keys) == static_cast<std::size_t>(Part::MaxLetters) + 1, "a key for each part");
+    return keys[static_cast<std::size_t>(part)];
+}
 
 std::variant<LetterFilter, FilterError> readFilter(const NameFilter& filter)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct FilterError {
     Part part;
     std::string message;
 };
+
+// How the tool's options and the web page's fields and links name a part of
+// the filter: "begins-with", "ends-with", "contains", "avoid", "only",
+// "min-letters" and "max-letters".
+std::string_view filterPartKey(FilterError::Part part);
 
 // The filter's letters, or what is wrong with it: a text that is not UTF-8,
 // a letter the names do not have, a text of more than maxFilterTextLetters

@@ -96,29 +96,6 @@ names::NameRequest requestOf(int man, unsigned syllables, unsigned count)
     return names::NameRequest{kindOf(man), syllables, count, false, pageFilter().filter};
 }
 
-// The field of the page that gives a part of the filter (its id).
-std::string_view fieldOf(names::FilterError::Part part)
-{
-    using Part = names::FilterError::Part;
-    switch (part) {
-    case Part::BeginsWith:
-        return "begins-with";
-    case Part::EndsWith:
-        return "ends-with";
-    case Part::Contains:
-        return "contains";
-    case Part::Avoid:
-        return "avoid";
-    case Part::Only:
-        return "only";
-    case Part::MinLetters:
-        return "min-letters";
-    case Part::MaxLetters:
-        break;
-    }
-    return "max-letters";
-}
-
 // A number of letters as typed into a field, spaces around it ignored:
 // nothing for an empty field, false for what is no whole number from 0 to
 // the core's bound.
@@ -243,14 +220,14 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, 
         = "takes a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount);
     std::optional<std::uint32_t> least;
     if (!readLetterCount(minLetters, least))
-        return refuse(fieldOf(names::FilterError::Part::MinLetters), countText);
+        return refuse(names::filterPartKey(names::FilterError::Part::MinLetters), countText);
     if (!readLetterCount(maxLetters, page.filter.maxLetters))
-        return refuse(fieldOf(names::FilterError::Part::MaxLetters), countText);
+        return refuse(names::filterPartKey(names::FilterError::Part::MaxLetters), countText);
     page.filter.minLetters = least.value_or(0);
 
     const auto passing = names::namesPassing(requestOf(man, syllables, 0));
     if (const auto* error = std::get_if<names::RequestError>(&passing))
-        return refuse(error->filterError ? fieldOf(error->filterError->part) : "", error->message);
+        return refuse(error->filterError ? names::filterPartKey(error->filterError->part) : "", error->message);
     json.boolean("on", page.filter.isOn());
     json.string("left", std::get<names::WideUnsigned>(passing).toString());
     json.close();

@@ -1,10 +1,15 @@
 #include "names/draw/make_names.h"
+#include "names/figures/filter_paths.h"
+#include "names/figures/names_alike.h"
 #include "names/saying/name_saying.h"
 #include "names/tables/display_vocabulary.h"
 #include "names/tables/name_parser.h"
 #include "platform/core/random_source.h"
 
 #include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <variant>
 
 using namespace names;
 using platform::RandomSource;
@@ -56,11 +61,10 @@ void GeneratorReusedBuffer(benchmark::State& state)
 }
 BENCHMARK(GeneratorReusedBuffer)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
 
-// Display form (UTF-8) straight from the converted tables.
-void GeneratorDisplayForm(benchmark::State& state)
+// The request's names in display form (UTF-8), into one reused buffer.
+void makeDisplayNames(benchmark::State& state, const NameRequest& request)
 {
-    const auto request = womensNames(state);
-    const DisplayVocabulary display(NameKind::Woman);
+    const DisplayVocabulary display(request.kind);
     const TextForm form{display.vocabulary(), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
@@ -69,9 +73,49 @@ void GeneratorDisplayForm(benchmark::State& state)
         makeNames(request, form, rng, sink);
         benchmark::DoNotOptimize(list.data());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(request.count));
 }
+
+// Display form straight from the converted tables.
+void GeneratorDisplayForm(benchmark::State& state) { makeDisplayNames(state, womensNames(state)); }
 BENCHMARK(GeneratorDisplayForm)->Arg(10'000)->Arg(1'000'000);
+
+// The same under filters that pass from about a third of the draws to one in
+// 400,000 (the passing share is the counter "passes"): a name takes about
+// as long whatever the share, since none is drawn and thrown away. Compare
+// with GeneratorDisplayForm/1000000, the plain draw.
+const NameFilter benchFilters[] = {
+    {.endsWith = "c\u0313a\u0294"},
+    {.beginsWith = "\u019B\u0313"},
+    {.beginsWith = "\u019B\u0313", .contains = "p\u0315\u026C"},
+    {.beginsWith = "\u019B\u0313", .endsWith = "x\u030Ci", .contains = "p\u0315\u026C"},
+};
+
+void FilteredGenerator(benchmark::State& state)
+{
+    auto request = womensNames(state);
+    request.count = 1'000'000;
+    request.filter = benchFilters[state.range(0)];
+    const auto letters = std::get<LetterFilter>(readFilter(request.filter));
+    const auto tables = vocabularyFor(request.kind);
+    const auto passing = FilterPaths(tables, request.leadingSyllables(), letters).passingDraws();
+    state.counters["passes"]
+        = static_cast<double>(passing.toLongDouble() / drawCount(tables, request.leadingSyllables()).toLongDouble());
+    state.SetLabel(describeFilter(letters));
+    makeDisplayNames(state, request);
+}
+BENCHMARK(FilteredGenerator)->DenseRange(0, std::size(benchFilters) - 1)->Unit(benchmark::kMillisecond);
+
+// What each list under a filter takes before its first name: the draws from
+// each state, and the alias tables.
+void FilterSetup(benchmark::State& state)
+{
+    const auto letters = std::get<LetterFilter>(readFilter(benchFilters[state.range(0)]));
+    state.SetLabel(describeFilter(letters));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FilteredDraw(vocabularyFor(NameKind::Woman), 2, letters).passesAny());
+}
+BENCHMARK(FilterSetup)->DenseRange(0, std::size(benchFilters) - 1)->Unit(benchmark::kMillisecond);
 
 // One random draw of a table index, as the generator makes it.
 void Draw(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "cli/gnu_arguments.h"
 #include "cli/option_suggestion.h"
 #include "cli/quoted_argument.h"
+#include "names/tables/letters.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,13 @@ bool readWholeNumber(std::string_view text, std::uint64_t low, std::uint64_t hig
     if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
         return false;
     target = static_cast<Number>(value);
+    return true;
+}
+
+// A text the core reads (a filter's letters), kept as typed.
+bool keep(std::string_view text, std::string& target)
+{
+    target = text;
     return true;
 }
 
@@ -141,6 +149,26 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
              o.seed = seed;
              return true;
          }},
+        {"--begins-with", "a text of letters",
+         [](std::string_view text, Options& o) { return keep(text, o.names.filter.beginsWith); }},
+        {"--ends-with", "a text of letters",
+         [](std::string_view text, Options& o) { return keep(text, o.names.filter.endsWith); }},
+        {"--contains", "a text of letters",
+         [](std::string_view text, Options& o) { return keep(text, o.names.filter.contains); }},
+        {"--avoid", "letters", [](std::string_view text, Options& o) { return keep(text, o.names.filter.avoid); }},
+        {"--only", "letters", [](std::string_view text, Options& o) { return keep(text, o.names.filter.only); }},
+        {"--min-letters", "a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount),
+         [](std::string_view text, Options& o) {
+             return readWholeNumber(text, 0, names::maxFilterLetterCount, o.names.filter.minLetters);
+         }},
+        {"--max-letters", "a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount),
+         [](std::string_view text, Options& o) {
+             std::uint32_t most = 0;
+             if (!readWholeNumber(text, 0, names::maxFilterLetterCount, most))
+                 return false;
+             o.names.filter.maxLetters = most;
+             return true;
+         }},
         {"--format", "one of text, tsv and json",
          [](std::string_view text, Options& o) {
              static constexpr std::pair<std::string_view, names::ListFormat> formats[] = {
@@ -217,6 +245,12 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 std::string usageText(std::string_view program)
 {
     const names::NameRequest defaults;
+    std::string standIns;
+    for (const auto& standIn : names::asciiStandIns())
+        standIns += (standIns.empty()            ? "  "
+                         : standIn.ascii == '\'' ? ",\n  "
+                                                 : ", ")
+            + std::string(1, standIn.ascii) + " " + std::string(standIn.shown);
     return "Usage: " + std::string(program)
         + " [OPTION]...\n"
           "Make up random names with the shape of traditional Ondrel personal names,\n"
@@ -260,6 +294,13 @@ std::string usageText(std::string_view program)
           "                      transcription; with --stress it comes last, after\n"
           "                      the choices if there are any (tsv and json always\n"
           "                      hold the stress and the IPA, with or without these)\n"
+          "      --begins-with TEXT  only names that begin with TEXT\n"
+          "      --ends-with TEXT    only names that end with TEXT\n"
+          "      --contains TEXT     only names that hold TEXT\n"
+          "      --avoid LETTERS     only names without any of LETTERS\n"
+          "      --only LETTERS      only names made of LETTERS alone\n"
+          "      --min-letters N     only names of at least N letters\n"
+          "      --max-letters N     only names of at most N letters\n"
           "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
           "  -h, --help, /?      show this help and exit\n"
           "      --version       show the version and exit\n"
@@ -267,6 +308,15 @@ std::string usageText(std::string_view program)
           "Short options take their value attached or as the next argument (-c5, -c 5),\n"
           "long ones after = or as the next argument (--count=5, --count 5); short\n"
           "options without a value may share one dash (-mv), and -- ends the options.\n"
+          "\n"
+          "The filters (--begins-with to --max-letters) draw only names they pass, each\n"
+          "exactly as likely, relative to the others, as in a list without them; --stats\n"
+          "and --unique count the names they pass. Texts are compared letter by letter,\n"
+          "a letter being a base letter with its marks: k\u0313\u02B7 is one letter, and k\n"
+          "does not begin k\u0313\u02B7a. Letters are typed in Unicode (composed or not)\n"
+          "or with these ASCII stand-ins, wherever they stand:\n"
+        + standIns
+        + " (k'W is k\u0313\u02B7, p' is p\u0315)\n"
           "\n"
           "Exit status: 0 on success, 1 when the output cannot be written,\n"
           "2 for a bad option or value.\n";

@@ -4,6 +4,7 @@
 #include "cli/name_stream.h"
 
 #include "names/draw/name_request.h"
+#include "names/figures/filter_paths.h"
 #include "names/figures/name_statistics.h"
 #include "names/records/figures_json.h"
 #include "names/records/figures_table.h"
@@ -40,6 +41,28 @@ int writeError(std::FILE* err, const char* what)
     return 1;
 }
 
+// Why the request cannot be made, in one line.
+std::string refusal(const names::NameRequest& request, const names::RequestError& error)
+{
+    using Reason = names::RequestError::Reason;
+    switch (error.reason) {
+    case Reason::MoreNamesThanExist:
+        return "only " + error.differentNames.toString() + " different " + names::describeNames(request)
+            + " exist, not " + std::to_string(request.count);
+    case Reason::SyllablesOutOfRange:
+        return "names have 1 to " + std::to_string(names::maxSyllables) + " syllables";
+    case Reason::FilterUnreadable: {
+        std::string option = "--";
+        option += names::filterPartKey(error.filterError->part);
+        return option + ": " + error.message;
+    }
+    case Reason::FilterPassesNothing:
+    case Reason::FilterTooIntricate:
+        break;
+    }
+    return error.message;
+}
+
 int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err)
 {
     if (options.help)
@@ -51,18 +74,23 @@ int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err
 
     const names::NameRequest& request = options.names;
     if (options.stats) {
-        const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-        const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
-                                                                       : names::figuresTable(request, stats);
-        return writeAll(out, figures) ? 0 : writeError(err, "the figures");
+        // The figures are of the kind, syllables and filter; --unique asks nothing of them.
+        names::NameRequest figured = request;
+        figured.unique = false;
+        if (const auto error = names::validate(figured))
+            return usageError(err, refusal(figured, *error));
+        try {
+            const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables(),
+                                                     names::lettersOf(request.filter).value_or(names::LetterFilter{}));
+            const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
+                                                                           : names::figuresTable(request, stats);
+            return writeAll(out, figures) ? 0 : writeError(err, "the figures");
+        } catch (const names::FilterTooIntricate& tooIntricate) {
+            return usageError(err, tooIntricate.what());
+        }
     }
-    if (const auto error = names::validate(request)) {
-        if (error->reason == names::RequestError::Reason::MoreNamesThanExist)
-            return usageError(err,
-                              "only " + error->differentNames.toString() + " different " + names::describeNames(request)
-                                  + " exist, not " + std::to_string(request.count));
-        return usageError(err, "names have 1 to " + std::to_string(names::maxSyllables) + " syllables");
-    }
+    if (const auto error = names::validate(request))
+        return usageError(err, refusal(request, *error));
     if (request.unique && request.count > maxUniqueCount)
         return usageError(err,
                           "--unique makes at most " + std::to_string(maxUniqueCount)

@@ -6,7 +6,9 @@
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
 #include "shell/caption_fit.h"
+#include "shell/filter_dialog.h"
 #include "shell/name_list_edit.h"
+#include "shell/object_name.h"
 #include "shell/twips.h"
 #include "shell/window_frame.h"
 
@@ -83,13 +85,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-template <class Object>
-Object* named(Object* object, const char* name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 } // namespace
 
@@ -179,6 +174,9 @@ void MainWindow::createMenu()
     printAction_->setShortcut(QKeySequence::Print);
     named(fileMenu->addSeparator(), "mnuFileBar5");
     exitAction_ = named(fileMenu->addAction(tr("E&xit")), "mnuFileExit");
+    QMenu* namesMenu = named(menuBar()->addMenu(tr("&Names")), "mnuNames");
+    filterAction_ = named(namesMenu->addAction(tr("&Filter...")), "mnuNamesFilter");
+    filterAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 void MainWindow::connectSignals()
@@ -187,6 +185,7 @@ void MainWindow::connectSignals()
     connect(informationButton_, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(printAction_, &QAction::triggered, this, &MainWindow::printWindow);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(filterAction_, &QAction::triggered, this, &MainWindow::showFilter);
 }
 
 // The client area takes its size in twips, and the window is centred on the
@@ -238,9 +237,17 @@ void MainWindow::makeNames()
         syllablesField_->setText(platform::numberText(limited.syllables));
 
     const bool mansName = mansName_->isChecked();
-    const names::NameRequest request
+    names::NameRequest request
         = names::requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
     const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
+    // The filter was checked for the kind and syllables of its time; the
+    // fields may have changed since.
+    request.filter = filter_;
+    if (filter_.isOn())
+        if (const auto error = names::validate(request)) {
+            QMessageBox::warning(this, tr("Filter"), QString::fromStdString(error->message));
+            return;
+        }
 
     std::optional<WaitCursor> waitCursor;
     if (request.count > kQuickListNames)
@@ -250,6 +257,24 @@ void MainWindow::makeNames()
     names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
     // One replacement of the whole text: filling the box name by name is many times slower.
     nameList_->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
+}
+
+void MainWindow::showFilter()
+{
+    // For the kind and syllables the fields hold now, without changing them.
+    const double typedSyllables
+        = platform::readNumber(syllablesField_->text()).value_or(names::NameRequest().syllables);
+    const auto kind = mansName_->isChecked() ? names::NameKind::Man : names::NameKind::Woman;
+    FilterDialog dialog(kind, names::requestFor(1, typedSyllables, kind).syllables, filter_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    filter_ = dialog.filter();
+    showWhetherFiltered();
+}
+
+void MainWindow::showWhetherFiltered()
+{
+    setWindowTitle(filter_.isOn() ? tr("Ondrel Names \u2014 filtered") : tr("Ondrel Names"));
 }
 
 void MainWindow::printWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/tables/display_vocabulary.h"
+#include "names/tables/name_filter.h"
 #include "platform/core/random_source.h"
 #include "platform/qt/widget_printer.h"
 #include "shell/twips.h"
@@ -23,7 +24,8 @@ class AboutWindow;
 // names, the "Make Names" button and the list. Every control carries its
 // toolkit name as objectName ("Form1", "txtNum", "cmdMakeNames"...). File >
 // Print goes to `printTarget`, the default printer unless a test points it at
-// a PDF file.
+// a PDF file. Names > Filter... sets which names "Make Names" makes; while a
+// filter is on, the title says so.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ private:
     void makeNames();
     void printWindow();
     void showAbout();
+    void showFilter();
+    void showWhetherFiltered();
 
     void createControls();
     void createMenu();
@@ -60,7 +64,9 @@ private:
 
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* filterAction_ = nullptr;
 
+    names::NameFilter filter_; // off until the user sets one
     platform::PrintTarget printTarget_;
     platform::RandomSource random_;
     // The four tables in display form, converted once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/draw/drawn_name.h"
+#include "names/draw/filtered_draw.h"
 #include "names/draw/name_generator.h"
 #include "names/draw/name_request.h"
 #include "names/draw/name_sinks.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -29,9 +31,11 @@ namespace names {
 // Both throw std::invalid_argument for a request validate() refuses, and
 // return false when the sink stopped.
 //
-// A new way of making names (a filter, say) is one more field of NameRequest,
-// checked by validate() and applied here beside the draw without repeats, so
-// that every face and every sink gets it.
+// With a filter, the names are drawn by a FilteredDraw; without one, exactly
+// as they always were, so one seed gives the same names as before filters.
+// A new way of making names is one more field of NameRequest, checked by
+// validate() and applied here beside the filter and the draw without
+// repeats, so that every face and every sink gets it.
 
 // A name sink: bool(const DrawnName&), false to stop.
 template <class S>
@@ -55,17 +59,31 @@ TextForm(Vocabulary<Entry>) -> TextForm<Entry>;
 template <class Entry>
 TextForm(Vocabulary<Entry>, LineEnd) -> TextForm<Entry>;
 
+// The filtered draw of a valid request whose filter is on; none otherwise.
+inline std::optional<FilteredDraw> filteredDrawFor(const NameRequest& request)
+{
+    std::optional<FilteredDraw> filtered;
+    if (const auto letters = lettersOf(request.filter))
+        filtered.emplace(vocabularyFor(request.kind), request.leadingSyllables(), *letters);
+    return filtered;
+}
+
 template <ThirtyTwoBitSource Rng, NameSink Sink>
 bool makeNames(const NameRequest& request, Rng& rng, Sink&& sink)
 {
     requireValid(request);
     const auto tables = vocabularyFor(request.kind);
+    const auto filtered = filteredDrawFor(request);
     if (request.unique)
-        return drawUniqueNames(tables, request.leadingSyllables(), request.count, rng, sink);
+        return drawUniqueNames(tables, request.leadingSyllables(), request.count, rng, sink,
+                               filtered ? &*filtered : nullptr);
     std::array<std::uint32_t, maxSyllables> storage{};
     const std::span<std::uint32_t> positions(storage.data(), request.syllables);
     for (std::uint64_t k = 0; k < request.count; ++k) {
-        drawName(tables, positions, rng);
+        if (filtered)
+            filtered->draw(positions, rng);
+        else
+            drawName(tables, positions, rng);
         if (!sink(DrawnName{positions}))
             return false;
     }
@@ -82,21 +100,27 @@ bool makeNames(const NameRequest& request, const TextForm<Entry>& form, Rng& rng
         throw std::invalid_argument("the text form's tables are not of the request's kind");
     const NameShape oneName{1, request.leadingSyllables()};
     const std::size_t nameBytes = writeBufferSize<Entry>(oneName);
+    const auto filtered = filteredDrawFor(request);
 
     if (request.unique) {
         const LineEndBlock lineEnd(form.lineEnd);
-        return drawUniqueNames(tables, oneName.leadingSyllables, request.count, rng, [&](const DrawnName& name) {
-            char* out = sink.room(nameBytes);
-            for (std::size_t i = 0; i < name.syllables(); ++i)
-                out = appendEntry(out, name.entry(form.vocabulary, i));
-            return sink.commit(appendLineEnd(out, lineEnd));
-        });
+        return drawUniqueNames(
+            tables, oneName.leadingSyllables, request.count, rng,
+            [&](const DrawnName& name) {
+                char* out = sink.room(nameBytes);
+                for (std::size_t i = 0; i < name.syllables(); ++i)
+                    out = appendEntry(out, name.entry(form.vocabulary, i));
+                return sink.commit(appendLineEnd(out, lineEnd));
+            },
+            filtered ? &*filtered : nullptr);
     }
     const std::uint64_t namesPerBlock = std::max<std::uint64_t>(1, sink.blockBytes() / nameBytes);
     for (std::uint64_t left = request.count; left > 0;) {
         const NameShape shape{std::min(left, namesPerBlock), oneName.leadingSyllables};
         char* out = sink.room(writeBufferSize<Entry>(shape));
-        if (!sink.commit(writeNames(out, shape, form.vocabulary, form.lineEnd, rng)))
+        char* end = filtered ? writeFilteredNames(out, shape, form.vocabulary, form.lineEnd, *filtered, rng)
+                             : writeNames(out, shape, form.vocabulary, form.lineEnd, rng);
+        if (!sink.commit(end))
             return false;
         left -= shape.names;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "names/draw/filtered_draw.h"
 #include "names/draw/line_end.h"
+#include "names/draw/name_request.h"
 #include "names/draw/random_draw.h"
 #include "names/tables/syllable_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -57,6 +60,28 @@ char* writeNames(char* out, const NameShape& shape, const Vocabulary<Entry>& voc
         for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
             out = appendEntry(out, syllables[drawPosition(local, syllables.size())]);
         out = appendEntry(out, endings[drawPosition(local, endings.size())]);
+        out = appendLineEnd(out, lineEndBlock);
+    }
+    rng = local;
+    return out;
+}
+
+// The same for names drawn under a filter.
+template <class Entry, ThirtyTwoBitSource Rng>
+char* writeFilteredNames(char* out, const NameShape& shape, const Vocabulary<Entry>& vocabulary, LineEnd lineEnd,
+                         const FilteredDraw& filtered, Rng& rng)
+{
+    Rng local = rng;
+    const std::span<const Entry> syllables = vocabulary.syllables;
+    const std::span<const Entry> endings = vocabulary.endings;
+    const LineEndBlock lineEndBlock(lineEnd);
+    std::array<std::uint32_t, maxSyllables> storage{};
+    const std::span<std::uint32_t> positions(storage.data(), shape.leadingSyllables + 1);
+    for (std::uint64_t k = 0; k < shape.names; ++k) {
+        filtered.draw(positions, local);
+        for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
+            out = appendEntry(out, syllables[positions[i]]);
+        out = appendEntry(out, endings[positions.back()]);
         out = appendLineEnd(out, lineEndBlock);
     }
     rng = local;

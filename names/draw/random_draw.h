@@ -64,6 +64,21 @@ std::size_t drawPosition(Rng& rng, std::size_t length)
         return drawIndex(rng.nextFloat(), length) - 1;
 }
 
+// Uniform in [0, bound), bound > 0, exactly: the high word of a random word
+// times bound, drawn again in the rare case that would favour some values
+// (Lemire's method).
+template <ThirtyTwoBitSource Rng>
+std::uint32_t uniformIndex(std::uint32_t bound, Rng& rng)
+{
+    std::uint64_t product = std::uint64_t{rng.next32()} * bound;
+    if (static_cast<std::uint32_t>(product) < bound) {
+        const std::uint32_t rejectBelow = (0u - bound) % bound; // 2^32 mod bound
+        while (static_cast<std::uint32_t>(product) < rejectBelow)
+            product = std::uint64_t{rng.next32()} * bound;
+    }
+    return static_cast<std::uint32_t>(product >> 32);
+}
+
 // Uniform in [0, bound), bound > 0, without modulo bias.
 template <ThirtyTwoBitSource Rng>
 std::uint64_t uniformBelow(std::uint64_t bound, Rng& rng)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/draw/drawn_name.h"
+#include "names/draw/filtered_draw.h"
 #include "names/draw/random_draw.h"
 #include "names/draw/spelling_set.h"
 #include "names/draw/weight_tree.h"
@@ -16,13 +17,14 @@
 namespace names {
 
 // The draws of a list without repeats (names told apart by spelling). At first
-// names are drawn as for any list, and a name already made is drawn again.
-// When repeats outnumber new names, the rest are drawn straight from the names
-// not yet made, each as likely relative to the others as before: the same
-// distribution as drawing until a new name comes, without the waiting.
+// names are drawn as for any list (under its filter, if any), and a name
+// already made is drawn again. When repeats outnumber new names, the rest are
+// drawn straight from the names not yet made (that the filter passes), each
+// as likely relative to the others as before: the same distribution as
+// drawing until a new name comes, without the waiting.
 class UniqueNames {
 public:
-    UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading);
+    UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, const FilteredDraw* filtered = nullptr);
 
     // While drawing as for any list: true when `name` is new; it is then
     // counted as made.
@@ -41,6 +43,7 @@ private:
 
     Vocabulary<Syllable> tables_;
     std::uint32_t leading_;
+    const FilteredDraw* filtered_;
     SpellingSet made_;
     std::string spelling_;
     std::uint64_t repeats_ = 0;
@@ -51,14 +54,14 @@ private:
     std::vector<std::uint32_t> positions_;
 };
 
-// Draws `count` different names and hands each to visit(const DrawnName&),
-// which returns false to stop. count must not exceed the number of different
-// names. False when visit stopped.
+// Draws `count` different names, with `filtered` when it is given, and hands
+// each to visit(const DrawnName&), which returns false to stop. count must not
+// exceed the number of different names (that pass). False when visit stopped.
 template <ThirtyTwoBitSource Rng, class Visit>
 bool drawUniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, std::uint64_t count, Rng& rng,
-                     Visit&& visit)
+                     Visit&& visit, const FilteredDraw* filtered = nullptr)
 {
-    UniqueNames unique(tables, leading);
+    UniqueNames unique(tables, leading, filtered);
     std::vector<std::uint32_t> positions(leading + 1);
     for (std::uint64_t made = 0; made < count;) {
         if (unique.switchToRest()) {
@@ -67,7 +70,10 @@ bool drawUniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, 
                     return false;
             return true;
         }
-        drawName(tables, positions, rng);
+        if (filtered)
+            filtered->draw(positions, rng);
+        else
+            drawName(tables, positions, rng);
         const DrawnName name{positions};
         if (!unique.isNew(name))
             continue;

@@ -3,6 +3,7 @@
 #include "names/figures/distinct_names.h"
 #include "names/figures/names_alike.h"
 #include "names/figures/wide_unsigned.h"
+#include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
 
 #include <cstdint>
@@ -12,8 +13,10 @@
 namespace names {
 
 // Figures about the names one pair of tables makes, for a given number of
-// leading syllables (a name is `leading` syllables and one ending). They work
-// for any tables, not only the built-in ones; names are counted by spelling.
+// leading syllables (a name is `leading` syllables and one ending), of those a
+// filter passes: the names of a filtered list are drawn as any list's, and
+// kept only when the filter passes them. They work for any tables, not only
+// the built-in ones; names are counted by spelling.
 
 // A figure, either exact (error 0; only rounded for display) or an estimate
 // whose true value lies within value +- error.
@@ -34,7 +37,7 @@ struct Figure {
 
 struct NameStatistics {
     WideUnsigned distinctNames;
-    WideUnsigned draws;        // drawCount()
+    WideUnsigned draws;        // drawCount(), or of those the filter's passing draws
     WideUnsigned pairsAlike;   // namesAlikeNumerator(2), over draws^2
     WideUnsigned triplesAlike; // namesAlikeNumerator(3), over draws^3
     // Each different name's probability, when there are few enough to list.
@@ -45,7 +48,9 @@ struct NameStatistics {
     double threeAlike() const;
 };
 
-NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t leading);
+// Throws FilterTooIntricate when the filter leaves too many cases to count.
+NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t leading,
+                              const LetterFilter& filter = {});
 
 // The probability that a list of n names holds some name more than once.
 Figure repeatChance(const NameStatistics& stats, std::uint64_t n);

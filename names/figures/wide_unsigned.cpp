@@ -1,6 +1,7 @@
 #include "names/figures/wide_unsigned.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace names {
@@ -20,6 +21,19 @@ WideUnsigned& WideUnsigned::operator+=(const WideUnsigned& other)
     }
     if (carry != 0)
         overflow();
+    return *this;
+}
+
+WideUnsigned& WideUnsigned::operator-=(const WideUnsigned& other)
+{
+    if (*this < other)
+        throw std::underflow_error("subtracting a larger number");
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < limbCount; ++i) {
+        const std::uint64_t subtrahend = std::uint64_t{other.limbs_[i]} + borrow;
+        borrow = limbs_[i] < subtrahend ? 1 : 0;
+        limbs_[i] = static_cast<std::uint32_t>((std::uint64_t{1} << 32) * borrow + limbs_[i] - subtrahend);
+    }
     return *this;
 }
 
@@ -107,6 +121,31 @@ WideUnsigned WideUnsigned::power(std::uint32_t base, unsigned exponent)
     for (unsigned i = 0; i < exponent; ++i)
         result *= base;
     return result;
+}
+
+std::uint32_t WideUnsigned::takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator, unsigned digits)
+{
+    if (numerator >= denominator || digits > 32)
+        throw std::invalid_argument("binary digits of a fraction of 1 or more, or more than 32 at a time");
+    // numerator * 2^digits, and an estimate of the quotient from the nearest
+    // long doubles, which the exact products below then correct.
+    WideUnsigned shifted = numerator * (std::uint32_t{1} << (digits / 2)) * (std::uint32_t{1} << (digits - digits / 2));
+    const long double estimate
+        = numerator.toLongDouble() / denominator.toLongDouble() * std::ldexp(1.0L, static_cast<int>(digits));
+    const std::uint64_t top = (std::uint64_t{1} << digits) - 1;
+    std::uint64_t quotient = estimate <= 0 ? 0 : std::min<std::uint64_t>(top, static_cast<std::uint64_t>(estimate));
+    WideUnsigned product = denominator * static_cast<std::uint32_t>(quotient);
+    while (product > shifted) {
+        product -= denominator;
+        --quotient;
+    }
+    shifted -= product;
+    while (shifted >= denominator) {
+        shifted -= denominator;
+        ++quotient;
+    }
+    numerator = shifted;
+    return static_cast<std::uint32_t>(quotient);
 }
 
 } // namespace names

@@ -21,6 +21,8 @@ public:
     { }
 
     WideUnsigned& operator+=(const WideUnsigned& other);
+    // Throws std::underflow_error when other is larger.
+    WideUnsigned& operator-=(const WideUnsigned& other);
     WideUnsigned& operator*=(std::uint32_t factor);
     friend WideUnsigned operator+(WideUnsigned a, const WideUnsigned& b) { return a += b; }
     friend WideUnsigned operator*(WideUnsigned a, std::uint32_t b) { return a *= b; }
@@ -37,6 +39,13 @@ public:
     std::string toString() const;
 
     static WideUnsigned power(std::uint32_t base, unsigned exponent);
+
+    // The next `digits` (up to 32) binary digits of the fraction numerator /
+    // denominator (numerator < denominator), as a whole number:
+    // floor(numerator * 2^digits / denominator). numerator becomes what is
+    // left over, so that the next call gives the digits after those.
+    static std::uint32_t takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator,
+                                          unsigned digits = 32);
 
 private:
     std::array<std::uint32_t, limbCount> limbs_{}; // least significant first

@@ -24,6 +24,8 @@ std::string figuresJson(const NameRequest& request, const NameStatistics& stats)
     object.string("kind", request.kind == NameKind::Man ? "man" : "woman");
     object.whole("syllables", request.syllables);
     object.whole("count", request.count);
+    if (const auto letters = lettersOf(request.filter))
+        object.string("filter", describeFilter(*letters));
     object.string("different_names", stats.distinctNames.toString());
     object.real("two_alike", stats.twoAlike());
     object.object("repeat_chance", [&](auto& figure) { writeFigure(figure, repeatChance(stats, request.count)); });

@@ -50,7 +50,10 @@ constexpr std::array<std::string_view, 256> makeDisplayTable()
 
 constexpr auto displayTable = makeDisplayTable();
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; nullopt when malformed.
+constexpr char32_t combiningCaron = 0x030C;
+
+} // namespace
+
 std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
@@ -82,10 +85,6 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos)
     pos += extra + 1;
     return cp;
 }
-
-constexpr char32_t combiningCaron = 0x030C;
-
-} // namespace
 
 std::string toDisplay(std::string_view phonetic)
 {

@@ -2,6 +2,7 @@
 
 #include "names/tables/phonetic_text.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,9 @@ std::string toDisplay(std::string_view phonetic);
 // The inverse: accepts ASCII, the characters above (č and š also decomposed),
 // and returns nullopt for anything else, including malformed UTF-8.
 std::optional<PhoneticText> fromDisplay(std::string_view utf8);
+
+// Decodes the UTF-8 sequence at text[pos] (pos < text.size()) and moves pos
+// past it; nullopt, with pos unchanged, when it is malformed.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos);
 
 } // namespace names

@@ -1,5 +1,6 @@
 #include "allocation_count.h"
 #include "cli_runs.h"
+#include "filter_reference.h"
 #include "names/saying/name_saying.h"
 #include "names/tables/display_form.h"
 #include "names/tables/syllable_tables.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -301,6 +303,33 @@ TEST(Cli, UniqueRefusesWhatCannotBeMade)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+TEST(Cli, FiltersKeepTheSameNamesInEveryFormat)
+{
+    // The names that pass, the same for one seed in text, tsv and json, with
+    // or without the stand-ins; every one of them passes.
+    const std::vector<std::string> filter
+        = {"-m", "-s", "3", "--begins-with", "\u019B\u0313", "--max-letters", "7", "--seed", "11", "-c", "300"};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), filter.begin(), filter.end());
+        const auto run = runCli(more);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return lines(run.out, "\n");
+    };
+    const auto text = with({});
+    ASSERT_EQ(text.size(), 300u);
+    for (const auto& name : text)
+        EXPECT_TRUE(testing_support::referencePasses(name, {.beginsWith = "\u019B\u0313", .maxLetters = 7})) << name;
+    EXPECT_EQ(with({"--begins-with", "T'"}), text);
+    const auto tsv = with({"--format", "tsv"});
+    ASSERT_EQ(tsv.size(), 301u);
+    const auto json = with({"--format", "json", "--unique", "-c", "50"});
+    for (std::size_t i = 0; i < text.size(); ++i)
+        EXPECT_EQ(tsv[i + 1].substr(0, tsv[i + 1].find('\t')), text[i]);
+    ASSERT_EQ(json.size(), 50u);
+    EXPECT_EQ(std::set<std::string>(json.begin(), json.end()).size(), 50u);
+    EXPECT_TRUE(json[0].starts_with("{\"name\":\"" + text[0] + "\"")) << json[0];
 }
 
 // --unique keeps every name it has written. At its limit, with the longest

@@ -109,6 +109,27 @@ def screenshot(window_id, name):
     subprocess.run(["/usr/bin/import", "-window", window_id, os.path.join(out, name)], check=True)
 
 
+def press(window, name):
+    """Presses the window's button of that name, as a screen reader does."""
+    button = next(c for c in tree(window) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == name)
+    actions = button.queryAction()
+    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+
+
+def open_filter():
+    """Names > Filter... by its shortcut: the dialog's X window and its accessible, with the keyboard's focus."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+    window = wait_for(lambda: x_window("Filter"), 'the window "Filter"')
+    dialog = wait_for(lambda: window_of(application, pyatspi.ROLE_DIALOG, "Filter"), "the filter dialog in the tree")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+    return window, dialog
+
+
+def wait_for_label(window, says, what):
+    wait_for(lambda: any(c.getRole() == pyatspi.ROLE_LABEL and says(c.name) for c in tree(window)), what)
+
+
 with open(os.path.join(out, "program.log"), "w") as log:
     process = subprocess.Popen([program], stdout=log, stderr=log)
 try:
@@ -155,9 +176,7 @@ try:
         time.sleep(0.5)
 
     # "Information" opens the About window, inside the screen, its labels read top to bottom.
-    information = next(c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Information")
-    actions = information.queryAction()
-    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+    press(main, "Information")
     about_x = wait_for(lambda: x_window("About OndrelNames"), 'the window "About OndrelNames"')
     check(on_screen(about_x[1]), f"the About window {about_x[1]} is not inside the screen")
     if two_monitors:
@@ -179,6 +198,47 @@ try:
           and read[4].strip().startswith("For 2-syllable"), f"the About labels are {read}")
     time.sleep(0.3)
     screenshot(about_x[0], "about-window.png")
+
+    # Names > Filter... from the keyboard: every field named by its caption,
+    # every letter of the palette by its letter; what is typed is counted at
+    # once, and Enter keeps the filter, which the title then shows.
+    filter_x, dialog = open_filter()
+    check(on_screen(filter_x[1]), f"the filter dialog {filter_x[1]} is not inside the screen")
+    fields = [c.name for c in tree(dialog)
+              if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON)]
+    check(fields == ["Begins with:", "Ends with:", "Contains:", "Avoid the letters:", "Only the letters:", "At least:",
+                     "At most:"], f"the filter fields are named {fields}")
+    letters = [c.name for c in tree(dialog) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name.startswith("Letter ")]
+    check("Letter \u019b\u0313" in letters and "Letter \u0294" in letters, f"the palette's letters are {letters}")
+    subprocess.run(["xdotool", "type", "--delay", "50", "T'"], check=True)
+    wait_for_label(dialog, lambda said: said.endswith("different names pass the filter."),
+                   "the number of names the filter passes")
+    time.sleep(0.3)
+    screenshot(filter_x[0], "filter-dialog.png")
+    check_no_overlap(dialog, "the filter dialog")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for(lambda: x_window("Ondrel Names \u2014 filtered"), 'the title "Ondrel Names \u2014 filtered"')
+    # Make Names then makes names that pass, a new list in place of the one before.
+    before = text.getText(0, -1)
+    press(main, "Make Names")
+    listed = wait_for(lambda: text.getText(0, -1) != before and text.getText(0, -1).splitlines(), "a new list")
+    check(len(listed) == 20 and all(name.startswith("\u019b\u0313") for name in listed),
+          f"the filtered list is {listed}")
+
+    # A letter the names lack: the dialog says so in one line, and Enter gives a message, not a hang.
+    filter_x, dialog = open_filter()
+    subprocess.run(["xdotool", "key", "Tab", "Tab", "k"], check=True)
+    wait_for_label(dialog, lambda said: said.startswith("Contains: 'k' is not a letter"), "the refusal beside the fields")
+    time.sleep(0.3)
+    screenshot(filter_x[0], "filter-dialog-refused.png")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    wait_for(lambda: any(c.getRole() == pyatspi.ROLE_ALERT for c in tree(application)), "the refusal's message box")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    # No Filter (Alt+N) turns the filter off, and the title says so.
+    wait_for(lambda: not any(c.getRole() == pyatspi.ROLE_ALERT for c in tree(application)), "the message box to close")
+    subprocess.run(["xdotool", "windowfocus", "--sync", filter_x[0]], check=True)
+    subprocess.run(["xdotool", "key", "alt+n"], check=True)
+    wait_for(lambda: x_window("Ondrel Names"), 'the title "Ondrel Names" once the filter is off')
 finally:
     process.terminate()
     try:

@@ -31,6 +31,7 @@
 using testing_support::allNamesOf;
 using testing_support::control;
 using testing_support::listLines;
+using testing_support::MessageBoxWatcher;
 
 namespace {
 
@@ -47,27 +48,6 @@ int spread(const QImage& image, const QRect& area)
         }
     return most;
 }
-
-// Accepts the next message box the window opens and returns its text.
-class MessageBoxWatcher {
-public:
-    MessageBoxWatcher()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text_ = box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    const QString& text() const { return text_; }
-
-private:
-    QTimer timer_;
-    QString text_;
-};
 
 } // namespace
 

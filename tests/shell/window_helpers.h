@@ -6,10 +6,13 @@
 #include "names/tables/syllable_tables.h"
 #include "phonetic_helpers.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QImage>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace testing_support {
@@ -62,5 +65,26 @@ inline bool allNamesOf(const QStringList& lines, unsigned leading, names::NameKi
     }
     return true;
 }
+
+// Accepts each message box a window opens and keeps the last one's text.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QTimer timer_;
+    QString text_;
+};
 
 } // namespace testing_support

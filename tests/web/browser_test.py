@@ -5,22 +5,25 @@ chromedriver, with the site served on 127.0.0.1 as any static host serves it.
 Usage: browser_test.py --site build/web --cli ondrel-names-cli --cases field_cases.json
                        --axe axe.min.js --out FOLDER
 
-Checks the lists against the tool's for the same seed, the fields as the
-window reads them, the About texts, how a name is said, the kept names across
+Checks the lists against the tool's for the same seed, with and without a
+filter, the filter's count and refusals, the fields as the window reads them, the About texts, how a name is said, the kept names across
 a reload, the page offline, printing, an accessibility audit in light and
 dark, and the layout on a phone, a tablet, a laptop and at 200 % zoom, whose
 screenshots it leaves in FOLDER/screenshots.
 """
 
 import argparse
+import base64
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -172,9 +175,11 @@ class Page:
         return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
 
-def tool_names(cli, kind, syllables, count, seed):
+def tool_names(cli, kind, syllables, count, seed, filter_=None):
+    """The tool's list; filter_ maps the filter's fields (the tool's long options) to their texts."""
+    options = [f"--{key}={text}" for key, text in (filter_ or {}).items()]
     out = subprocess.run(
-        [cli, f"--{kind}", "-s", str(syllables), "-c", str(count), "--seed", str(seed)],
+        [cli, f"--{kind}", "-s", str(syllables), "-c", str(count), "--seed", str(seed), *options],
         check=True,
         capture_output=True,
         text=True,
@@ -182,8 +187,31 @@ def tool_names(cli, kind, syllables, count, seed):
     return out.splitlines()
 
 
-def link(kind, syllables, count, seed):
-    return f"#kind={kind}&syllables={syllables}&count={count}&seed={seed}"
+def tool_names_left(cli, kind, syllables, filter_):
+    """How many different names the tool counts under the filter."""
+    options = [f"--{key}={text}" for key, text in filter_.items()]
+    out = subprocess.run(
+        [cli, f"--{kind}", "-s", str(syllables), "--stats", "--format", "json", *options],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
+    return json.loads(out)["different_names"]
+
+
+def link(kind, syllables, count, seed, filter_=None):
+    more = "".join(f"&{key}={urllib.parse.quote(text, safe='')}" for key, text in (filter_ or {}).items())
+    return f"#kind={kind}&syllables={syllables}&count={count}&seed={seed}{more}"
+
+
+def link_params(page):
+    """The address's keys and values, decoded."""
+    return dict(urllib.parse.parse_qsl(page.js("return location.hash")[1:]))
+
+
+# A name's letters: each base letter with the marks after it (k̓ʷ is one).
+def letters(name):
+    return re.findall("[^\u0313\u0315\u02b7\u030c][\u0313\u0315\u02b7\u030c]*", name)
 
 
 # The checks. Each takes the page and the arguments and raises AssertionError.
@@ -197,7 +225,21 @@ def check_start(page, args):
     labels = page.js(
         "return [...document.querySelectorAll('input')].map(i => i.labels.length ? i.labels[0].textContent.trim() : '')"
     )
-    assert labels == ["Number of syllables", "Number of names", "Woman's name", "Man's name"], labels
+    assert labels == [
+        "Number of syllables",
+        "Number of names",
+        "Woman's name",
+        "Man's name",
+        "Begins with",
+        "Ends with",
+        "Contains",
+        "Avoid the letters",
+        "Only the letters",
+        "At least (letters)",
+        "At most (letters)",
+    ], labels
+    assert not page.js("return document.getElementById('filter').open"), "the filter starts folded"
+    assert page.js("return document.title") == "Ondrel Names"
     assert page.js("return document.getElementById('make-names').textContent") == "Make Names"
 
 
@@ -223,6 +265,115 @@ def check_links(page, args):
         assert names == tool_names(args.cli, kind, syllables, count, seed), f"{kind} {syllables} {count} {seed}"
         assert page.field("syllables") == str(syllables) and page.field("count") == str(count)
         assert page.js("return location.hash") == link(kind, syllables, count, seed)
+
+
+# Kind, syllables, count, seed and filter: filtered lists that must be the tool's.
+FILTERED_LINKS = [
+    ("man", 3, 300, "11", {"begins-with": "\u019b\u0313", "max-letters": "7"}),
+    ("woman", 2, 200, "5", {"only": "a i u m n s t \u0294", "min-letters": "4"}),
+    ("woman", 4, 100, "0", {"ends-with": "c\u0313a\u0294", "contains": "x\u030c", "avoid": "\u0259"}),
+]
+
+
+def check_filtered_links(page, args):
+    for kind, syllables, count, seed, filter_ in FILTERED_LINKS:
+        page.open(link(kind, syllables, count, seed, filter_))
+        names = page.wait_list()
+        assert names == tool_names(args.cli, kind, syllables, count, seed, filter_), f"{kind} {filter_}"
+        for name in names:
+            spelled = letters(name)
+            assert "".join(spelled).startswith(filter_.get("begins-with", "")), name
+            assert "".join(spelled).endswith(filter_.get("ends-with", "")), name
+            assert filter_.get("contains", "") in name, name
+            assert not set(spelled) & set(filter_.get("avoid", "").split()), name
+            assert "only" not in filter_ or set(spelled) <= set(filter_["only"].split()), name
+            assert int(filter_.get("min-letters", 0)) <= len(spelled) <= int(filter_.get("max-letters", 99)), name
+        assert page.js("return document.getElementById('filter').open"), "a link's filter shows"
+        assert page.js("return document.title") == "Ondrel Names \u2014 filtered"
+        left = tool_names_left(args.cli, kind, syllables, filter_)
+        assert page.js("return document.getElementById('filter-message').textContent") == (
+            f"{left} different names pass the filter."
+        )
+        assert link_params(page) == {"kind": kind, "syllables": str(syllables), "count": str(count), "seed": seed,
+                                     **filter_}
+
+
+def check_filter_as_typed(page, args):
+    """Typed with the ASCII stand-ins and the palette, the count follows each key; Make Names makes the tool's list."""
+    page.open()
+    page.driver.find_element(By.CSS_SELECTOR, "input[value=man]").click()
+    page.driver.find_element(By.CSS_SELECTOR, "#filter summary").click()
+    message = lambda: page.js("return document.getElementById('filter-message').textContent")
+    assert message() == f"No filter: all {tool_names_left(args.cli, 'man', 3, {})} different names."
+    field = page.driver.find_element(By.ID, "begins-with")
+    field.send_keys("T")
+    assert message() == "Begins with: '\u019b' is not a letter of the names (they have \u019b\u0313)", message()
+    field.send_keys("'")
+    typed = {"begins-with": "T'"}
+    assert message() == f"{tool_names_left(args.cli, 'man', 3, typed)} different names pass the filter."
+    # The palette writes where the cursor was, and the count follows.
+    page.driver.find_element(By.ID, "ends-with").click()
+    key = page.driver.find_element(By.CSS_SELECTOR, "#letter-keys button[aria-label='Letter \u0259']")
+    key.click()
+    page.driver.find_element(By.ID, "ends-with").send_keys("n")
+    typed["ends-with"] = "\u0259n"
+    assert page.field("ends-with") == "\u0259n"
+    assert message() == f"{tool_names_left(args.cli, 'man', 3, typed)} different names pass the filter."
+    # Other syllables: the count is of those names.
+    page.set_field("syllables", "2")
+    page.js("document.getElementById('syllables').dispatchEvent(new Event('input'))")
+    assert message() == f"{tool_names_left(args.cli, 'man', 2, typed)} different names pass the filter."
+    names = page.make_names()
+    params = link_params(page)
+    assert {key: params[key] for key in typed} == typed, params
+    assert names == tool_names(args.cli, "man", 2, 20, params["seed"], typed)
+    # No Filter: every name again.
+    page.driver.find_element(By.ID, "no-filter").click()
+    assert all(page.field(f) == "" for f in ["begins-with", "ends-with"])
+    assert page.js("return document.title") == "Ondrel Names"
+    names = page.make_names()
+    params = link_params(page)
+    assert set(params) == {"kind", "syllables", "count", "seed"}, params
+    assert names == tool_names(args.cli, "man", 2, 20, params["seed"])
+
+
+def check_filter_refusals(page, args):
+    """A filter that cannot be used says why in one line beside the fields, and Make Names makes nothing."""
+    page.open(link("man", 2, 5, "3"))
+    before = page.wait_list()
+    page.driver.find_element(By.CSS_SELECTOR, "#filter summary").click()
+    message = lambda: page.js("return document.getElementById('filter-message').textContent")
+    for fields, expected, at_fault in [
+        ({"only": "a", "contains": "i"}, "no man's name of 2 syllables contains 'i' and has only 'a'", None),
+        ({"begins-with": "k"}, "Begins with: 'k' is not a letter of the names (they have k\u02b7 and k\u0313\u02b7)",
+         "begins-with"),
+        ({"max-letters": "x"}, "At most (letters): takes a whole number of letters from 0 to 1000", "max-letters"),
+        ({"min-letters": "9", "max-letters": "3"},
+         "At least (letters): at least 9 letters is more than at most 3 letters", "min-letters"),
+    ]:
+        page.driver.find_element(By.ID, "no-filter").click()
+        for field, text in fields.items():
+            page.driver.find_element(By.ID, field).send_keys(text)
+        assert message() == expected, message()
+        assert page.js("return document.getElementById('filter-message').classList.contains('refused')")
+        invalid = page.js(
+            "return [...document.querySelectorAll('#filter input[aria-invalid=true]')].map(e => e.id)"
+        )
+        assert invalid == ([at_fault] if at_fault else []), invalid
+        page.js("document.getElementById('status').textContent = ''")
+        page.driver.find_element(By.ID, "make-names").click()
+        wait_for("the refusal", lambda: page.status())
+        assert page.status() == f"No names made. {expected}", page.status()
+        assert page.names() == before, "the list stays as it was"
+        assert page.js("return document.activeElement.id") == (at_fault or "begins-with")
+        if at_fault:
+            described = page.js("return document.activeElement.getAttribute('aria-describedby')")
+            assert described == "filter-message", described
+    # A link whose filter cannot be used shows why, and no list.
+    page.open(link("woman", 3, 5, "3", {"contains": "%"}))
+    wait_for("the refusal", lambda: page.status().startswith("No names made."))
+    assert message() == "Contains: '%' is not a letter of the names" and page.names() == []
+    assert not page.errors(), page.errors()
 
 
 def check_make_names_draws_a_fresh_seed(page, args):
@@ -414,7 +565,6 @@ def check_installs_as_an_app(page, args):
 def check_print(page, args):
     page.open(link("man", 2, 5, "3"))
     names = page.wait_list()
-    import base64
 
     pdf = base64.b64decode(page.cdp("Page.printToPDF", {"printBackground": False})["data"])
     out = pathlib.Path(args.out)
@@ -437,7 +587,12 @@ def check_accessibility(page, args):
         page.open(link("man", 2, 5, "3"))
         page.wait_list()
         page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[1].click()
-        for state in ["list", "about"]:
+        for state in ["list", "filter", "refused filter", "about"]:
+            if state == "filter":
+                page.driver.find_element(By.CSS_SELECTOR, "#filter summary").click()
+                page.driver.find_element(By.ID, "begins-with").send_keys("T'")
+            if state == "refused filter":
+                page.driver.find_element(By.ID, "contains").send_keys("k")
             if state == "about":
                 page.driver.find_element(By.ID, "information").click()
             page.js(axe)
@@ -461,13 +616,15 @@ LAYOUT_PROBLEMS = """
 const problems = [];
 const root = document.scrollingElement;
 if (root.scrollWidth > window.innerWidth) problems.push(`the page is ${root.scrollWidth}px wide`);
+// What is drawn: not what a folded filter or a hidden element holds.
+const drawn = (e) => e.checkVisibility({ visibilityProperty: true });
 const parts = [...document.querySelectorAll('h1, h2, label, legend, button, input, .hint, .figures, #names li')]
-    .filter(e => e.getClientRects().length && getComputedStyle(e).visibility !== 'hidden');
+    .filter(drawn);
 for (const e of parts) {
     if (e.scrollWidth > e.clientWidth + 1 && e.tagName !== 'INPUT') problems.push(`cut: ${e.outerHTML.slice(0, 80)}`);
 }
 const boxes = parts.filter(e => !e.closest('#names') && e.tagName !== 'LABEL' && e.tagName !== 'LEGEND')
-    .concat([...document.querySelectorAll('label')].filter(e => !e.contains(e.control)));
+    .concat([...document.querySelectorAll('label')].filter(e => drawn(e) && !e.contains(e.control)));
 for (let i = 0; i < boxes.length; ++i)
     for (let j = i + 1; j < boxes.length; ++j) {
         if (boxes[i].contains(boxes[j]) || boxes[j].contains(boxes[i])) continue;
@@ -494,6 +651,14 @@ def check_layout(page, args):
             problems = page.js(LAYOUT_PROBLEMS)
             assert not problems, f"{name}, {scheme}: {problems}"
             page.driver.save_screenshot(str(shots / f"{name}-{scheme}.png"))
+            # The filter open, one field refused: the whole page, as a phone scrolls through it.
+            page.driver.find_element(By.CSS_SELECTOR, "#filter summary").click()
+            page.driver.find_element(By.ID, "begins-with").send_keys("T'")
+            page.driver.find_element(By.ID, "contains").send_keys("k")
+            problems = page.js(LAYOUT_PROBLEMS)
+            assert not problems, f"{name}, {scheme}, filter: {problems}"
+            shot = page.cdp("Page.captureScreenshot", {"captureBeyondViewport": True})["data"]
+            (shots / f"{name}-filter-{scheme}.png").write_bytes(base64.b64decode(shot))
             if scheme == "light":
                 page.driver.find_element(By.ID, "information").click()
                 problems = page.js(LAYOUT_PROBLEMS.replace("document.querySelectorAll('", "document.getElementById('about').querySelectorAll('"))
@@ -507,6 +672,9 @@ CHECKS = [
     check_start,
     check_about,
     check_links,
+    check_filtered_links,
+    check_filter_as_typed,
+    check_filter_refusals,
     check_make_names_draws_a_fresh_seed,
     check_fields,
     check_bad_links,

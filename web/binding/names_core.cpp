@@ -14,6 +14,7 @@
 #include "names/records/list_writer.h"
 #include "names/saying/name_saying.h"
 #include "names/tables/display_form.h"
+#include "names/tables/letters.h"
 #include "names/tables/name_parser.h"
 #include "platform/core/numeric_text.h"
 #include "platform/core/random_source.h"
@@ -27,6 +28,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -65,19 +68,47 @@ const char* replyWith(std::string text)
 
 names::NameKind kindOf(int man) { return man ? names::NameKind::Man : names::NameKind::Woman; }
 
-// A seed as the tool's --seed reads it: decimal digits only, within 64 bits.
-std::optional<std::uint64_t> seedOf(std::string_view text)
+// A whole number as the tool reads its seed: decimal digits only, within 64 bits.
+std::optional<std::uint64_t> wholeNumberOf(std::string_view text)
 {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
-    return seed;
+    return number;
+}
+
+// The filter the page's fields hold, for every list and figure until the
+// fields change; not usable while a field holds what is no filter.
+struct PageFilter {
+    names::NameFilter filter;
+    bool usable = true;
+};
+
+PageFilter& pageFilter()
+{
+    static PageFilter filter;
+    return filter;
 }
 
 names::NameRequest requestOf(int man, unsigned syllables, unsigned count)
 {
-    return names::NameRequest{kindOf(man), syllables, count, false};
+    return names::NameRequest{kindOf(man), syllables, count, false, pageFilter().filter};
+}
+
+// A number of letters as typed into a field, spaces around it ignored:
+// nothing for an empty field, false for what is no whole number from 0 to
+// the core's bound.
+bool readLetterCount(std::string_view typed, std::optional<std::uint32_t>& count)
+{
+    const auto first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return true;
+    const auto number = wholeNumberOf(typed.substr(first, typed.find_last_not_of(' ') + 1 - first));
+    if (!number || *number > names::maxFilterLetterCount)
+        return false;
+    count = static_cast<std::uint32_t>(*number);
+    return true;
 }
 
 } // namespace
@@ -120,13 +151,14 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_fresh_seed()
 }
 
 // Starts the list that `ondrel-names-cli --seed SEED` prints for the same
-// kind, syllables and count; ondrel_next_block() then gives it. 0 when the
-// seed is not a decimal 64-bit number or the request cannot be made.
+// kind, syllables, count and filter (the one ondrel_set_filter() set);
+// ondrel_next_block() then gives it. 0 when the seed is not a decimal 64-bit
+// number or the request cannot be made.
 EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText)
 {
-    const auto seed = seedOf(seedText);
+    const auto seed = wholeNumberOf(seedText);
     const names::NameRequest request = requestOf(man, syllables, count);
-    if (!seed || names::validate(request)) {
+    if (!seed || !pageFilter().usable || names::validate(request)) {
         list().left = 0;
         return 0;
     }
@@ -148,23 +180,78 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
     return reply().c_str();
 }
 
-// The chief figures of a request in one line (figuresLine()); empty when it cannot be made.
+// The chief figures of a request, under the filter set, in one line
+// (figuresLine()); empty when it cannot be made.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables, unsigned count)
 {
     const names::NameRequest request = requestOf(man, syllables, count);
-    if (names::validate(request))
+    if (!pageFilter().usable || names::validate(request))
         return replyWith({});
-    const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
+    const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables(),
+                                             names::lettersOf(request.filter).value_or(names::LetterFilter{}));
     return replyWith(names::figuresLine(request, stats));
+}
+
+// Sets the filter of the lists and figures that follow from the texts of the
+// page's filter fields (the numbers of letters with digits 0-9; empty fields
+// ask nothing), and says what it leaves of the names of the kind and
+// syllables: {"on":bool,"left":"3432"} with the number of different names
+// it passes, or {"on":true,"field":"begins-with","message":"..."} when it
+// cannot be used: the field at fault (none when the parts together pass
+// nothing) and one line that says why.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, const char* beginsWith,
+                                                   const char* endsWith, const char* contains, const char* avoid,
+                                                   const char* only, const char* minLetters, const char* maxLetters)
+{
+    PageFilter& page = pageFilter();
+    page = PageFilter{names::NameFilter{beginsWith, endsWith, contains, avoid, only}};
+    std::string text;
+    names::JsonText out(text);
+    names::JsonObject json(out);
+    const auto refuse = [&](std::string_view field, std::string_view message) {
+        page.usable = false;
+        json.boolean("on", true);
+        json.string("field", field);
+        json.string("message", message);
+        json.close();
+        return replyWith(std::move(text));
+    };
+    const std::string countText
+        = "takes a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount);
+    std::optional<std::uint32_t> least;
+    if (!readLetterCount(minLetters, least))
+        return refuse(names::filterPartKey(names::FilterError::Part::MinLetters), countText);
+    if (!readLetterCount(maxLetters, page.filter.maxLetters))
+        return refuse(names::filterPartKey(names::FilterError::Part::MaxLetters), countText);
+    page.filter.minLetters = least.value_or(0);
+
+    const auto passing = names::namesPassing(requestOf(man, syllables, 0));
+    if (const auto* error = std::get_if<names::RequestError>(&passing))
+        return refuse(error->filterError ? names::filterPartKey(error->filterError->part) : "", error->message);
+    json.boolean("on", page.filter.isOn());
+    json.string("left", std::get<names::WideUnsigned>(passing).toString());
+    json.close();
+    return replyWith(std::move(text));
+}
+
+// The kind's letters a keyboard lacks (man 1, woman 0), in the order of the
+// alphabet, a space between them: the filter's palette.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_special_letters(int man)
+{
+    std::string text;
+    for (const auto& letter : names::specialLetters(kindOf(man)))
+        text += (text.empty() ? "" : " ") + names::toDisplay(letter);
+    return replyWith(std::move(text));
 }
 
 // How to say a name of the kind (man 1, woman 0, either -1): three lines, its syllables joined by a middle
 // dot, its accented forms joined by " / " (empty for a name without vowels),
-// and its broad IPA. Empty when the text is no such name.
+// and its broad IPA. Empty when the text is no such name, or one of more
+// syllables than a name has (as in the window's list).
 EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
 {
     const auto entries = names::parseName(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
-    if (!entries)
+    if (!entries || entries->size() > names::maxSyllables)
         return replyWith({});
     const names::NameSaying saying = names::howToSay(*entries);
     const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
@@ -173,7 +260,10 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
             text += (text.empty() ? "" : std::string(separator)) + part;
         return text;
     };
-    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(saying.accented, " / ") + "\n" + saying.ipa);
+    std::vector<std::string> accented;
+    for (const std::size_t vowel : saying.stress.choices)
+        accented.push_back(saying.accentedOn(vowel));
+    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(accented, " / ") + "\n" + saying.ipa);
 }
 
 // The About texts, as the window shows them: {"caption","title","version",

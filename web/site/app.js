@@ -1,6 +1,7 @@
-// The page: the window's fields and "Make Names", the list with its link,
-// figures and stars, the kept names, the About texts and printing.
+// The page: the window's fields, the filter and "Make Names", the list with
+// its link, figures and stars, the kept names, the About texts and printing.
 import { loadCore } from "./core.js";
+import { Filter } from "./filter.js";
 import { KeptNames } from "./kept.js";
 import { linkFor, readLink } from "./link.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
@@ -44,10 +45,33 @@ function readFields() {
     return read;
 }
 
-// Makes the list of the fields with the seed, and puts it in the address.
-function makeList(seed, { newEntry }) {
+// The kind and syllables the fields ask for now, without changing them.
+function asked() {
+    const read = core.readFields(
+        withAsciiDigits(countField.value),
+        withAsciiDigits(syllablesField.value),
+        decimalSeparator,
+    );
+    return { man: manOption.checked, syllables: read.syllables };
+}
+
+const filter = new Filter(core, asked);
+syllablesField.addEventListener("input", () => filter.update());
+for (const option of [manOption, womanOption]) option.addEventListener("change", () => filter.update());
+
+// Makes the list of the fields with the seed, and puts it in the address. A
+// filter that cannot be used makes nothing: the list stays as it was, and
+// the filter says why (with the focus on the field at fault when `focus`).
+function makeList(seed, { newEntry, focus = true }) {
     const { count, syllables } = readFields();
+    const read = filter.update();
+    if (read.message !== undefined) {
+        say(`No names made. ${filter.message.textContent}`);
+        filter.showRefusal(read, { focus });
+        return;
+    }
     const request = { id: ++nextId, man: manOption.checked, syllables, count, seed };
+    request.filter = read.on ? filter.texts() : {};
     shown = request;
     const link = linkFor(request);
     if (newEntry) history.pushState(null, "", link);
@@ -57,7 +81,7 @@ function makeList(seed, { newEntry }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
-    worker.postMessage(request);
+    worker.postMessage({ ...request, filter: filter.textsInOrder() });
 }
 
 worker.onerror = () => say("The names could not be made.");
@@ -80,7 +104,8 @@ function openLink() {
     if (link.man !== null) (link.man ? manOption : womanOption).checked = true;
     if (link.count !== null) countField.value = link.count;
     if (link.syllables !== null) syllablesField.value = link.syllables;
-    makeList(link.seed ?? core.freshSeed(), { newEntry: false });
+    filter.set(link.filter);
+    makeList(link.seed ?? core.freshSeed(), { newEntry: false, focus: false });
 }
 
 $("request").addEventListener("submit", (event) => {

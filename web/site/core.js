@@ -2,6 +2,8 @@
 // drawing seeds, saying a name and the About texts. Lists are made by the
 // worker (names_worker.js), which loads its own copy.
 
+import { filterFields } from "./filter_fields.js";
+
 // Calls a core function with its text arguments copied into the module's
 // heap (not its stack, which a field's text of any length could overflow)
 // and returns the text it returns.
@@ -31,6 +33,8 @@ export async function loadCore() {
     const freshSeed = textCall(core, "ondrel_fresh_seed");
     const say = textCall(core, "ondrel_say");
     const about = textCall(core, "ondrel_about");
+    const setFilter = textCall(core, "ondrel_set_filter");
+    const specialLetters = textCall(core, "ondrel_special_letters");
     return {
         // What the window makes of the fields' texts (digits 0-9, the locale's separator).
         readFields: (count, syllables, separator) => JSON.parse(readFields(count, syllables, separator)),
@@ -44,5 +48,12 @@ export async function loadCore() {
             return { syllables, accented, ipa };
         },
         about: () => JSON.parse(about()),
+        // Reads the filter fields' texts (filterFields, numbers with digits 0-9)
+        // for the kind and syllables: {on, left} with the number of different
+        // names it passes, as text, or {on, field, message} when it cannot be used.
+        setFilter: (man, syllables, texts) =>
+            JSON.parse(setFilter(man ? 1 : 0, syllables, ...filterFields.map((id) => texts[id] ?? ""))),
+        // The kind's letters a keyboard lacks.
+        specialLetters: (man) => specialLetters(man ? 1 : 0).split(" "),
     };
 }

@@ -87,10 +87,14 @@ TEST(MakeNames, RefusesWhatValidateRefusesAndTablesOfTheOtherKind)
 TEST(MakeNames, OneByOneGivesTheNamesOfTheTextWithTheirEntries)
 {
     // Plain, and without repeats up to every two-syllable woman's name, which
-    // takes the draws from the names not yet made.
-    for (const NameRequest request :
-         {NameRequest{NameKind::Man, 3, 500}, NameRequest{NameKind::Woman, 1, 31, true},
-          NameRequest{NameKind::Woman, 2, 2759, true}, NameRequest{NameKind::Man, 2, 3000, true}}) {
+    // takes the draws from the names not yet made; and the same with filters.
+    NameRequest filtered{NameKind::Man, 4, 500};
+    filtered.filter = {.beginsWith = "ʔ", .maxLetters = 9};
+    NameRequest filteredUnique{NameKind::Woman, 2, 60, true};
+    filteredUnique.filter = {.endsWith = "c̓aʔ"};
+    for (const NameRequest& request : {NameRequest{NameKind::Man, 3, 500}, NameRequest{NameKind::Woman, 1, 31, true},
+                                       NameRequest{NameKind::Woman, 2, 2759, true},
+                                       NameRequest{NameKind::Man, 2, 3000, true}, filtered, filteredUnique}) {
         SCOPED_TRACE(std::to_string(request.syllables) + " syllables, " + std::to_string(request.count));
         const auto text = lines(listOf(request, 9), "\n");
         EXPECT_EQ(drawnNamesOf(request, 9), text);

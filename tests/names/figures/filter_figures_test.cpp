@@ -1,0 +1,160 @@
+#include "filter_reference.h"
+#include "names/figures/distinct_names.h"
+#include "names/figures/filter_paths.h"
+#include "names/figures/name_statistics.h"
+#include "names/figures/names_alike.h"
+#include "names/tables/display_form.h"
+#include "names/tables/entry_tally.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+using namespace names;
+
+namespace {
+
+// Every name of the built-in tables with how many draws spell it, found by
+// walking every sequence of different entries.
+std::map<PhoneticText, std::uint64_t> everyName(NameKind kind, std::uint32_t leading)
+{
+    const auto tables = vocabularyFor(kind);
+    std::map<PhoneticText, std::uint64_t> names{{"", 1}};
+    for (std::uint32_t placed = 0; placed <= leading; ++placed) {
+        std::map<PhoneticText, std::uint64_t> longer;
+        for (const auto& [prefix, draws] : names)
+            for (const auto& entry : tallyEntries(placed < leading ? tables.syllables : tables.endings))
+                longer[prefix + std::string(entry.text)] += draws * entry.times;
+        names.swap(longer);
+    }
+    return names;
+}
+
+const NameFilter everyFilter[] = {
+    {.beginsWith = "\u019B\u0313"},
+    {.beginsWith = "k\u02B7"},
+    {.endsWith = "a\u0294"},
+    {.endsWith = "t"},
+    {.contains = "x\u030C\u02B7"},
+    {.contains = "\u0259c"},
+    {.avoid = "a\u0259"},
+    {.only = "aiunmsty\u0294"},
+    {.minLetters = 5, .maxLetters = 6},
+    {.minLetters = 9},
+    {.beginsWith = "t", .endsWith = "n", .contains = "a", .maxLetters = 8},
+    {.beginsWith = "\u0294", .avoid = "c\u0313"},
+    {.contains = "i", .only = "a"}, // nothing passes
+};
+
+LetterFilter lettersOfFilter(const NameFilter& filter) { return std::get<LetterFilter>(readFilter(filter)); }
+
+void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span<const NameFilter> filters)
+{
+    const auto tables = vocabularyFor(kind);
+    const auto names = everyName(kind, leading);
+    std::vector<std::vector<std::string>> letters; // of each name, in the order of names
+    for (const auto& [name, draws] : names)
+        letters.push_back(testing_support::displayLetters(toDisplay(name)));
+    for (const auto& filter : filters) {
+        const testing_support::ReferenceFilter reference(filter);
+        SCOPED_TRACE(describeFilter(lettersOfFilter(filter)) + ", leading " + std::to_string(leading));
+        std::uint64_t passing = 0;
+        WideUnsigned draws;
+        WideUnsigned pairs;
+        WideUnsigned triples;
+        std::vector<WeightedName> listed;
+        auto nameLetters = letters.begin();
+        for (const auto& [name, w] : names)
+            if (reference.passes(*nameLetters++)) {
+                ++passing;
+                draws += w;
+                pairs += WideUnsigned(w) * WideUnsigned(w);
+                triples += WideUnsigned(w) * WideUnsigned(w) * WideUnsigned(w);
+                listed.push_back({name, w});
+            }
+        const auto read = lettersOfFilter(filter);
+        EXPECT_EQ(countDistinctNames(tables, leading, read), WideUnsigned(passing));
+        EXPECT_EQ(FilterPaths(tables, leading, read).passingDraws(), draws);
+        EXPECT_EQ(namesAlikeNumerator(tables, leading, 2, read), pairs);
+        EXPECT_EQ(namesAlikeNumerator(tables, leading, 3, read), triples);
+        const auto list = listDistinctNames(tables, leading, maxListedSequences, read);
+        ASSERT_TRUE(list.has_value());
+        ASSERT_EQ(list->size(), listed.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ((*list)[i].text, listed[i].text);
+            EXPECT_EQ((*list)[i].draws, listed[i].draws);
+        }
+    }
+}
+
+} // namespace
+
+TEST(FilterFigures, MatchEveryNameListedUpToThreeSyllables)
+{
+    // Three syllables, of which there are many more, with a filter of each kind.
+    const NameFilter someFilters[] = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10]};
+    for (const auto kind : {NameKind::Man, NameKind::Woman}) {
+        for (std::uint32_t leading = 0; leading <= 1; ++leading)
+            expectFiguresMatchEveryName(kind, leading, everyFilter);
+        expectFiguresMatchEveryName(kind, 2, someFilters);
+    }
+}
+
+TEST(FilterFigures, AFilterThatPassesEverythingChangesNoFigure)
+{
+    // A filter that is on but asks nothing any name lacks: at least one letter.
+    const auto tables = vocabularyFor(NameKind::Man);
+    const auto everything = lettersOfFilter({.minLetters = 1});
+    for (const std::uint32_t leading : {0u, 3u, 19u}) {
+        EXPECT_EQ(countDistinctNames(tables, leading, everything), countDistinctNames(tables, leading));
+        EXPECT_EQ(FilterPaths(tables, leading, everything).passingDraws(), drawCount(tables, leading));
+    }
+    EXPECT_EQ(namesAlikeNumerator(tables, 3, 2, everything), namesAlikeNumerator(tables, 3, 2));
+}
+
+TEST(FilterFigures, LongNamesUnderAFilterAreCountedExactly)
+{
+    // Four syllables that begin with ʔ and end with aʔ: a name's first letter
+    // is its first syllable's, and its last two are its ending's (every
+    // ending has two letters or more), so the draws that pass multiply.
+    const auto tables = vocabularyFor(NameKind::Woman);
+    const auto letters = lettersOfFilter({.beginsWith = "\u0294", .endsWith = "a\u0294"});
+    const FilterPaths paths(tables, 3, letters);
+    std::uint64_t first = 0;
+    for (const auto& entry : tallyEntries(tables.syllables))
+        if (entry.text.starts_with("\x9B"))
+            first += entry.times;
+    std::uint64_t last = 0;
+    for (const auto& entry : tallyEntries(tables.endings))
+        if (entry.text.ends_with("a\x9B"))
+            last += entry.times;
+    EXPECT_EQ(paths.passingDraws(), WideUnsigned(first) * 150 * 150 * WideUnsigned(last));
+    // Twenty syllables and a letter bound: the count is exact and below the unfiltered one.
+    const auto bounded = lettersOfFilter({.maxLetters = 50});
+    const auto few = countDistinctNames(tables, 19, bounded);
+    EXPECT_LT(few, countDistinctNames(tables, 19));
+    EXPECT_GT(few, WideUnsigned::power(2, 64));
+}
+
+TEST(FilterFigures, StatisticsOfAFilterAreThoseOfItsNamesAlone)
+{
+    // Names that pass are drawn in proportion to their draws: the chance that
+    // two are alike is the sum of their squared shares.
+    const auto tables = vocabularyFor(NameKind::Man);
+    const auto letters = lettersOfFilter({.endsWith = "cut"});
+    const auto stats = nameStatistics(tables, 1, letters);
+    ASSERT_FALSE(stats.probabilities.empty());
+    double sum = 0;
+    double squares = 0;
+    for (const double p : stats.probabilities) {
+        sum += p;
+        squares += p * p;
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-12);
+    EXPECT_NEAR(stats.twoAlike(), squares, 1e-15);
+    EXPECT_EQ(stats.distinctNames, WideUnsigned(stats.probabilities.size()));
+}

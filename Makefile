@@ -138,4 +138,4 @@ windows-core-test:
 # SVG, and the tool and list check its tests compare with.
 linux-parts-for-windows:
 	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS) --target desktop_icons ondrel-names-cli list_check
+	cmake --build --preset dev -j $(JOBS) --target desktop_icons icon_pixels ondrel-names-cli list_check

@@ -98,6 +98,23 @@ private slots:
         }
     }
 
+    // The icon comes as pixels drawn at build time: every size is there and
+    // drawn, its colours in their places (a corner left clear, the green
+    // ground at the top).
+    void iconAtEverySize()
+    {
+        const QIcon icon = form_->windowIcon();
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            const QColor ground = image.pixelColor(size / 2, size / 16);
+            QCOMPARE(ground.alpha(), 255);
+            QVERIFY2(ground.green() > ground.blue() && ground.blue() > ground.red(),
+                     qPrintable(QStringLiteral("%1 px: %2").arg(size).arg(ground.name())));
+        }
+    }
+
     void tabOrder()
     {
         // The option pair is one stop, at its selected button.

@@ -5,8 +5,7 @@
 # is started RUNS times, taking turns, and timed from its launch to its window
 # shown (bench/window_shown). Prints each one's median and their ratio.
 #
-# The session is as it is after the program's first start: the font's copy is
-# in the session folder, and every start registers it from there.
+# The session is as it is after the program's first start (startup_session.sh).
 #
 # usage: startup_bench.sh BUILD_DIR [RUNS [PROGRAM]]
 # PROGRAM, another build's program to measure against the same bare window
@@ -19,20 +18,9 @@ bare=$build/bench/bare_window
 window_shown=$build/bench/window_shown
 font="$(dirname "$program")/Ressa Phonetic.ttf"
 
-source "$(dirname "$0")/../scripts/x-server.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_x_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_x_server "$work"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR/ondrel-names"
-cp "$font" "$XDG_RUNTIME_DIR/ondrel-names/"
+source "$(dirname "$0")/startup_session.sh"
+trap close_startup_session EXIT
+open_startup_session "$font"
 
 # Prints the milliseconds to the window of one start.
 time_start() {

@@ -6,8 +6,8 @@
 # their ratio, and leaves the profiles (callgrind.out.program.1 and
 # callgrind.out.bare.1, for callgrind_annotate) in OUT_DIR.
 #
-# The session is as startup_bench.sh has it: the font's copy is in the
-# session folder, and every start registers it from there. Needs valgrind.
+# The session is as it is after the program's first start (startup_session.sh).
+# Needs valgrind.
 #
 # usage: startup_instructions.sh BUILD_DIR [OUT_DIR [PROGRAM]]
 set -euo pipefail
@@ -17,24 +17,16 @@ program=$(realpath "${3:-$build/shell/ondrel-names}")
 bare=$build/bench/bare_window
 font="$(dirname "$program")/Ressa Phonetic.ttf"
 
-source "$(dirname "$0")/../scripts/x-server.sh"
-
-work=$(mktemp -d)
+source "$(dirname "$0")/startup_session.sh"
 pid=""
 cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    stop_x_server
-    rm -rf "$work"
+    close_startup_session
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+open_startup_session "$font"
 
-start_x_server "$work"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR/ondrel-names"
-cp "$font" "$XDG_RUNTIME_DIR/ondrel-names/"
-
-# Prints the instructions of one start, up to its window's map request.
+# Counts the instructions of one start, up to its window's map request, in $count.
 count_start() {
     local name=$1
     shift
@@ -53,11 +45,13 @@ count_start() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""
-    sed -n 's/^summary: //p' "$profile.1"
+    count=$(sed -n 's/^summary: //p' "$profile.1")
 }
 
-program_count=$(count_start program "$program")
-bare_count=$(count_start bare "$bare" "$font")
+count_start program "$program"
+program_count=$count
+count_start bare "$bare" "$font"
+bare_count=$count
 awk -v p="$program_count" -v b="$bare_count" 'BEGIN {
     printf "instructions from launch to the window mapped: ondrel-names %.1f million, bare Qt window %.1f million: %.2f times\n", p / 1e6, b / 1e6, p / b
 }'

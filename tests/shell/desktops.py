@@ -16,44 +16,19 @@ import time
 
 import pyatspi
 
+import tree_checks
+from tree_checks import check, finish, tree
+
 program, out = sys.argv[1], sys.argv[2]
 screen_width, screen_height, whole_list = int(sys.argv[3]), int(sys.argv[4]), sys.argv[5] == "whole"
 two_monitors = len(sys.argv) > 6 and sys.argv[6] == "two"
 # The About window's client area starts 2340 x 1935 twips from its screen's corner.
 about_offset = (156, 129)
 external_monitor = (1366, 0)
-failures = []
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
-
-
-def wait_for(find, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if process.poll() is not None:
-            sys.exit(f"FAIL: the program ended with status {process.returncode}, before {what}")
-        try:
-            found = find()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    windows = subprocess.run(["xdotool", "search", "--name", "."], capture_output=True, text=True).stdout.split()
-    titles = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
-              for w in windows]
-    sys.exit(f"FAIL: {what} did not come within {seconds} s; the windows on the screen: {titles}")
-
-
-def tree(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from tree(child)
+def wait_for(find, what):
+    return tree_checks.wait_for(find, what, process=process)
 
 
 def window_of(application, role, title):
@@ -246,4 +221,4 @@ finally:
     except subprocess.TimeoutExpired:
         process.kill()
 
-sys.exit(1 if failures else 0)
+finish()

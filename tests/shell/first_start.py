@@ -22,28 +22,10 @@ import time
 
 import pyatspi
 
+from tree_checks import check, finish, tree, wait_for
+
 program_file, font_file, out = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
 PR_SET_CHILD_SUBREAPER = 36
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
-
-
-def wait_for(find, what, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} did not come within {seconds} s")
 
 
 def orphans():
@@ -63,13 +45,6 @@ def windows_titled(title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                            capture_output=True, text=True).stdout.split()
     return found
-
-
-def tree(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from tree(child)
 
 
 def application_of(pid):
@@ -99,7 +74,7 @@ try:
     registered = os.stat(session_font).st_mtime_ns if os.path.isfile(session_font) else None
     started = orphans()
     check(len(started) == 1, f"the first start left {len(started)} programs running, not one")
-    shown = wait_for(lambda: windows_titled("Ondrel Names"), 'the window "Ondrel Names"')
+    shown = wait_for(lambda: windows_titled("Ondrel Names"), 'the window "Ondrel Names"', seconds=30)
     pid = subprocess.run(["xdotool", "getwindowpid", shown[0]], capture_output=True, text=True).stdout.strip()
     check(started == [int(pid or 0)], f"the window is not the started program's ({pid}, {started})")
     # Some seconds later: still one window, one program, one registration.
@@ -142,4 +117,4 @@ finally:
         os.waitpid(child, 0)
     shutil.rmtree(work, ignore_errors=True)
 
-sys.exit(1 if failures else 0)
+finish()

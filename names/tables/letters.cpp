@@ -1,6 +1,7 @@
 #include "names/tables/letters.h"
 
 #include "names/tables/display_form.h"
+#include "names/tables/word_list.h"
 
 #include <algorithm>
 #include <array>
@@ -84,12 +85,8 @@ LetterError notALetter(const std::string& display, char base)
     for (const auto& known : lettersOfTheNames())
         if (known.front() == base)
             alike.push_back(toDisplay(known));
-    if (!alike.empty()) {
-        message += " (they have ";
-        for (std::size_t i = 0; i < alike.size(); ++i)
-            message += (i == 0 ? "" : i + 1 == alike.size() ? " and " : ", ") + alike[i];
-        message += ")";
-    }
+    if (!alike.empty())
+        message += " (they have " + joinedInWords(alike) + ")";
     return {message};
 }
 

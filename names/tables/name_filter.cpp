@@ -2,6 +2,7 @@
 
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
+#include "names/tables/word_list.h"
 
 #include <iterator>
 #include <string_view>
@@ -29,14 +30,6 @@ std::string quoted(const std::vector<PhoneticText>& letters, std::string_view be
     for (std::size_t i = 0; i < letters.size(); ++i)
         text += (i == 0 ? "" : std::string(between)) + toDisplay(letters[i]);
     return text + "'";
-}
-
-std::string joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? (parts.size() > 2 ? ", and " : " and ") : ", ") + parts[i];
-    return text;
 }
 
 std::string letters(std::uint32_t n) { return std::to_string(n) + (n == 1 ? " letter" : " letters"); }
@@ -108,7 +101,7 @@ std::string describeFilter(const LetterFilter& filter, bool plural)
         parts.push_back(has + "at most " + letters(*filter.maxLetters));
     else if (filter.minLetters > 0)
         parts.push_back(has + "at least " + letters(filter.minLetters));
-    return joined(parts);
+    return joinedInWords(parts);
 }
 
 } // namespace names

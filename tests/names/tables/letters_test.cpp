@@ -104,6 +104,9 @@ TEST(Letters, TypedLettersInAnyFormOrWithStandIns)
         {"\u02B7a", false, {"error: a mark ('\u02B7') with no letter before it"}},
         {"a, 'b", true, {"error: a mark (''') with no letter before it"}},
         {"k\u030C", false, {"error: 'k\u030C' is not a letter of the names (they have k\u02B7 and k\u0313\u02B7)"}},
+        {"q\u0313\u02B7",
+         false,
+         {"error: 'q\u0313\u02B7' is not a letter of the names (they have q, q\u02B7, and q\u0313)"}},
         {"t\u00ED", false, {"error: '\u00ED' is not a letter of the names"}},
         {"a\xC3", false, {"error: the text is not UTF-8"}},
         {"\xED\xA0\x80", false, {"error: the text is not UTF-8"}}, // a surrogate

@@ -214,7 +214,9 @@ TEST(Cli, AClusterOfFlagsIsReadInLinearMemory)
     if (!testing_support::allocationsCounted)
         GTEST_SKIP() << "allocations are not counted here";
     const auto read = [](std::size_t letters) {
-        const std::vector<std::string> args = {"-" + std::string(letters, 'm'), "-c", "2", "--seed", "1"};
+        std::string cluster(letters + 1, 'm');
+        cluster.front() = '-';
+        const std::vector<std::string> args = {cluster, "-c", "2", "--seed", "1"};
         testing_support::ProgramRun run;
         const auto allocations = testing_support::allocationsDuring([&] { run = runInProcess(args); });
         EXPECT_EQ(run.out, runInProcess({"-m", "-c", "2", "--seed", "1"}).out) << letters << " letters";

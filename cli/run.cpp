@@ -12,21 +12,15 @@
 #include "platform/core/version.h"
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace cli {
 namespace {
 
 constexpr const char* program = "ondrel-names-cli";
-
-int usageError(std::FILE* err, const std::string& message)
-{
-    std::fprintf(err, "%s: %s\n", program, message.c_str());
-    return 2;
-}
 
 // Writes text and flushes it, so that a full disk or a closed output shows now.
 bool writeAll(platform::TextOutput& out, const std::string& text)
@@ -34,10 +28,26 @@ bool writeAll(platform::TextOutput& out, const std::string& text)
     return out.write(text, platform::Encoding::Utf8) && out.flush();
 }
 
-int writeError(std::FILE* err, const char* what)
+// One line of the tool's on err, written in pieces: it needs no memory of its
+// own, for it also tells that memory ran out. Nowhere is left to tell when it
+// cannot be written.
+void say(platform::TextOutput& err, std::string_view message)
+{
+    constexpr auto text = platform::Encoding::Utf8;
+    (void)(err.write(program, text) && err.write(": ", text) && err.write(message, text) && err.write("\n", text)
+           && err.flush());
+}
+
+int usageError(platform::TextOutput& err, const std::string& message)
+{
+    say(err, message);
+    return 2;
+}
+
+int writeError(platform::TextOutput& err, const char* what)
 {
     const int cause = errno;
-    std::fprintf(err, "%s: cannot write %s: %s\n", program, what, std::strerror(cause));
+    say(err, std::string("cannot write ") + what + ": " + std::strerror(cause));
     return 1;
 }
 
@@ -63,7 +73,7 @@ std::string refusal(const names::NameRequest& request, const names::RequestError
     return error.message;
 }
 
-int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err)
+int runOptions(const Options& options, platform::TextOutput& out, platform::TextOutput& err)
 {
     if (options.help)
         return writeAll(out, usageText(program)) ? 0 : writeError(err, "the help");
@@ -98,14 +108,14 @@ int runOptions(const Options& options, platform::TextOutput& out, std::FILE* err
 
     const std::uint64_t seed = options.seed ? *options.seed : platform::RandomSource::clockSeed();
     if (options.verbose && !options.seed)
-        std::fprintf(err, "%s: seed %" PRIu64 " (--seed %" PRIu64 " makes this list again)\n", program, seed, seed);
+        say(err, "seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " makes this list again)");
     platform::RandomSource rng(seed);
     return streamNames(out, options, rng) && out.flush() ? 0 : writeError(err, "the names");
 }
 
 } // namespace
 
-int run(std::span<const std::string_view> args, platform::TextOutput& out, std::FILE* err)
+int run(std::span<const std::string_view> args, platform::TextOutput& out, platform::TextOutput& err)
 {
     try {
         const auto parsed = parseArguments(args);
@@ -114,15 +124,16 @@ int run(std::span<const std::string_view> args, platform::TextOutput& out, std::
         return runOptions(std::get<Options>(parsed), out, err);
     } catch (const std::exception& e) {
         // Out of memory or a figure too large to hold: say so rather than abort.
-        std::fprintf(err, "%s: %s\n", program, e.what());
+        say(err, e.what());
         return 1;
     }
 }
 
 int run(std::span<const std::string_view> args, std::FILE* out, std::FILE* err)
 {
-    platform::FileOutput file(out);
-    return run(args, file, err);
+    platform::FileOutput outFile(out);
+    platform::FileOutput errFile(err);
+    return run(args, outFile, errFile);
 }
 
 } // namespace cli

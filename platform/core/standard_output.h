@@ -11,5 +11,9 @@ namespace platform {
 // gets UTF-8 text as the characters it encodes, and the old font's codes as
 // bytes, which the console shows in its own code page.
 std::unique_ptr<TextOutput> standardOutput();
+// The program's standard error, for its messages: on a Windows console as
+// the characters they encode, as standard output; anywhere else the bytes as
+// the C runtime writes them.
+std::unique_ptr<TextOutput> standardError();
 
 } // namespace platform

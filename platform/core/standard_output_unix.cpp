@@ -7,4 +7,6 @@ namespace platform {
 
 std::unique_ptr<TextOutput> standardOutput() { return std::make_unique<FileOutput>(stdout); }
 
+std::unique_ptr<TextOutput> standardError() { return std::make_unique<FileOutput>(stderr); }
+
 } // namespace platform

@@ -36,16 +36,15 @@ bool writeAll(std::basic_string_view<Unit> units, Call call)
     return true;
 }
 
-} // namespace
-
-std::unique_ptr<TextOutput> standardOutput()
+// A console where the stream's handle is one, through its own calls; the C
+// stream otherwise.
+std::unique_ptr<TextOutput> consoleOr(DWORD stdHandle, std::FILE* stream)
 {
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
-    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE handle = GetStdHandle(stdHandle);
     DWORD mode = 0;
     if (!GetConsoleMode(handle, &mode))
-        return std::make_unique<FileOutput>(stdout);
+        return std::make_unique<FileOutput>(stream);
+    std::fflush(stream);
     return std::make_unique<ConsoleOutput>(ConsoleOutput::Calls{
         [handle](std::wstring_view text) {
             return writeAll(text, [handle](const wchar_t* units, DWORD count, DWORD* written) {
@@ -59,5 +58,18 @@ std::unique_ptr<TextOutput> standardOutput()
         },
     });
 }
+
+} // namespace
+
+std::unique_ptr<TextOutput> standardOutput()
+{
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+    return consoleOr(STD_OUTPUT_HANDLE, stdout);
+}
+
+// Standard error stays in text mode: redirected, its messages keep the
+// Windows line ends they always had.
+std::unique_ptr<TextOutput> standardError() { return consoleOr(STD_ERROR_HANDLE, stderr); }
 
 } // namespace platform

@@ -15,7 +15,8 @@ struct ProgramRun {
 
 // Where the program's standard output goes: a file that is read back, a
 // device that is always full (Linux only), nowhere (stdout closed, Linux
-// only), or the console of the calling program (Windows only).
+// only), or the console of the calling program, with its standard error
+// (Windows only). Standard error goes to a file that is read back otherwise.
 enum class Stdout { File, Full, Closed, Console };
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target = Stdout::File);

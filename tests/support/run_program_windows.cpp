@@ -52,8 +52,8 @@ std::string readAll(HANDLE file)
 
 } // namespace
 
-// stdout (unless it goes to the console) and stderr go to temporary files, so
-// a large output never blocks a pipe.
+// stdout and stderr go to temporary files, so a large output never blocks a
+// pipe, or both to the console.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, Stdout target)
 {
     if (target != Stdout::File && target != Stdout::Console)
@@ -66,11 +66,12 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     const HANDLE in
         = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
-    const HANDLE out = target == Stdout::Console
-        ? CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                      OPEN_EXISTING, 0, nullptr)
-        : temporaryFile();
-    const HANDLE err = temporaryFile();
+    const auto console = [&inheritable] {
+        return CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                           OPEN_EXISTING, 0, nullptr);
+    };
+    const HANDLE out = target == Stdout::Console ? console() : temporaryFile();
+    const HANDLE err = target == Stdout::Console ? console() : temporaryFile();
 
     ProgramRun run;
     STARTUPINFOA startup{};
@@ -89,9 +90,10 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
         run.status = static_cast<int>(status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        if (target == Stdout::File)
+        if (target == Stdout::File) {
             run.out = readAll(out);
-        run.err = readAll(err);
+            run.err = readAll(err);
+        }
     }
     for (const HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE)

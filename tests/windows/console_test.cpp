@@ -1,7 +1,8 @@
-// The tool with its standard output on a console of its own (a Wine console
-// in an X server here), read back from the console's screen buffer: the
-// console holds the names the tool writes into a file, letters outside ASCII
-// included, and the old font's codes as its code page shows those bytes.
+// The tool with its standard output and error on a console of its own (a Wine
+// console in an X server here), read back from the console's screen buffer:
+// the console holds the names and messages the tool writes into a file,
+// letters outside ASCII included, and the old font's codes as its code page
+// shows those bytes.
 //
 // usage: console_tests TOOL [SHOWN_FILE TAKEN_FILE]
 // With the two files, the names of the tool's help example stay on the
@@ -121,6 +122,26 @@ TEST_F(OnConsole, ShowsTheNamesAsTheToolWritesThemIntoAFile)
         const auto expected = consoleRows(decoded(file.out, CP_UTF8));
         EXPECT_EQ(consoleText(), expected);
         EXPECT_GE(expected.size(), 3u);
+    }
+}
+
+// Messages name letters outside ASCII: the console holds them as the tool
+// writes them into a file.
+TEST_F(OnConsole, ShowsTheMessagesAsTheToolWritesThemIntoAFile)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--begins-with", "k"},
+        {"--man", "--syllables", "2", "--begins-with", "x\xCC\x8C\xCA\xB7", "--ends-with", "\xC6\x9B"},
+        {"-c", "5", "--only", "?"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        clearConsole();
+        const auto file = testing_support::runProgram(tool, args);
+        ASSERT_EQ(file.status, 2);
+        ASSERT_NE(file.err.find_first_of("\xCA\xC6\xC5"), std::string::npos) << file.err;
+        EXPECT_EQ(runOnConsole(args).status, 2);
+        EXPECT_EQ(consoleText(), consoleRows(decoded(file.err, CP_UTF8)));
     }
 }
 

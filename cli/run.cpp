@@ -28,9 +28,9 @@ bool writeAll(platform::TextOutput& out, const std::string& text)
     return out.write(text, platform::Encoding::Utf8) && out.flush();
 }
 
-// One line of the tool's on err, written in pieces: it needs no memory of its
-// own, for it also tells that memory ran out. Nowhere is left to tell when it
-// cannot be written.
+// Writes a message as one line on err, in pieces, so that it needs no memory
+// of its own: it also tells that memory ran out. When err cannot be written,
+// there is nowhere left to tell.
 void say(platform::TextOutput& err, std::string_view message)
 {
     constexpr auto text = platform::Encoding::Utf8;

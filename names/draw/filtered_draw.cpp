@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace names {
 namespace {
@@ -51,10 +52,14 @@ std::uint32_t thresholdBits(std::size_t columns) { return 32 - static_cast<std::
 } // namespace
 
 FilteredDraw::FilteredDraw(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter)
-    : paths_(tables, leading, filter)
+    : FilteredDraw(FilterPaths(tables, leading, filter))
+{ }
+
+FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
 {
     if (!passesAny())
         return;
+    const std::uint32_t leading = paths_.leading();
     // Where each position's states begin, then their columns, the last
     // position's first, so that each column can say where its entry leads.
     std::vector<std::vector<std::uint32_t>> choices(leading + 2);

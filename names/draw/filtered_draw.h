@@ -50,6 +50,8 @@ class FilteredDraw {
 public:
     // Throws FilterTooIntricate as FilterPaths does.
     FilteredDraw(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter);
+    // The draw over paths already worked out (by the request's check, say).
+    explicit FilteredDraw(FilterPaths paths);
 
     const FilterPaths& paths() const { return paths_; }
     // False when no name passes the filter; draw() must not be called then.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace names {
 
@@ -59,21 +60,21 @@ TextForm(Vocabulary<Entry>) -> TextForm<Entry>;
 template <class Entry>
 TextForm(Vocabulary<Entry>, LineEnd) -> TextForm<Entry>;
 
-// The filtered draw of a valid request whose filter is on; none otherwise.
-inline std::optional<FilteredDraw> filteredDrawFor(const NameRequest& request)
+// Checks the request as requireValid() does, and gives the filtered draw of
+// its filter, over the paths the check worked out; none when the filter is off.
+inline std::optional<FilteredDraw> checkedFilteredDraw(const NameRequest& request)
 {
     std::optional<FilteredDraw> filtered;
-    if (const auto letters = lettersOf(request.filter))
-        filtered.emplace(vocabularyFor(request.kind), request.leadingSyllables(), *letters);
+    if (auto paths = requireValid(request))
+        filtered.emplace(std::move(*paths));
     return filtered;
 }
 
 template <ThirtyTwoBitSource Rng, NameSink Sink>
 bool makeNames(const NameRequest& request, Rng& rng, Sink&& sink)
 {
-    requireValid(request);
+    const auto filtered = checkedFilteredDraw(request);
     const auto tables = vocabularyFor(request.kind);
-    const auto filtered = filteredDrawFor(request);
     if (request.unique)
         return drawUniqueNames(tables, request.leadingSyllables(), request.count, rng, sink,
                                filtered ? &*filtered : nullptr);
@@ -93,14 +94,13 @@ bool makeNames(const NameRequest& request, Rng& rng, Sink&& sink)
 template <class Entry, ThirtyTwoBitSource Rng, TextSink Sink>
 bool makeNames(const NameRequest& request, const TextForm<Entry>& form, Rng& rng, Sink& sink)
 {
-    requireValid(request);
+    const auto filtered = checkedFilteredDraw(request);
     const auto tables = vocabularyFor(request.kind);
     if (form.vocabulary.syllables.size() != tables.syllables.size()
         || form.vocabulary.endings.size() != tables.endings.size())
         throw std::invalid_argument("the text form's tables are not of the request's kind");
     const NameShape oneName{1, request.leadingSyllables()};
     const std::size_t nameBytes = writeBufferSize<Entry>(oneName);
-    const auto filtered = filteredDrawFor(request);
 
     if (request.unique) {
         const LineEndBlock lineEnd(form.lineEnd);

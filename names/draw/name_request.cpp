@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace names {
 namespace {
@@ -32,7 +33,11 @@ std::optional<LetterFilter> lettersOf(const NameFilter& filter)
     return std::nullopt;
 }
 
-std::optional<RequestError> validate(const NameRequest& request)
+namespace {
+
+// The check of validate(), keeping the paths of the filter's draws it works
+// out (nothing when the filter is off).
+std::variant<std::optional<FilterPaths>, RequestError> check(const NameRequest& request)
 {
     if (request.syllables < 1 || request.syllables > maxSyllables)
         return RequestError{RequestError::Reason::SyllablesOutOfRange, {}};
@@ -48,18 +53,32 @@ std::optional<RequestError> validate(const NameRequest& request)
     }
     const auto tables = vocabularyFor(request.kind);
     try {
-        if (request.filter.isOn() && FilterPaths(tables, request.leadingSyllables(), letters).passingDraws().isZero())
-            return filterRefusal(RequestError::Reason::FilterPassesNothing,
-                                 "no " + kindText(request.kind) + " name of " + syllablesText(request.syllables) + " "
-                                     + describeFilter(letters));
+        std::optional<FilterPaths> paths;
+        if (request.filter.isOn()) {
+            paths.emplace(tables, request.leadingSyllables(), letters);
+            if (paths->passingDraws().isZero())
+                return filterRefusal(RequestError::Reason::FilterPassesNothing,
+                                     "no " + kindText(request.kind) + " name of " + syllablesText(request.syllables)
+                                         + " " + describeFilter(letters));
+        }
         if (request.unique) {
             const auto different = countDistinctNames(tables, request.leadingSyllables(), letters);
             if (WideUnsigned(request.count) > different)
                 return RequestError{RequestError::Reason::MoreNamesThanExist, different};
         }
+        return paths;
     } catch (const FilterTooIntricate& tooIntricate) {
         return filterRefusal(RequestError::Reason::FilterTooIntricate, tooIntricate.what());
     }
+}
+
+} // namespace
+
+std::optional<RequestError> validate(const NameRequest& request)
+{
+    auto checked = check(request);
+    if (auto* error = std::get_if<RequestError>(&checked))
+        return std::move(*error);
     return std::nullopt;
 }
 
@@ -77,9 +96,10 @@ std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request
     }
 }
 
-void requireValid(const NameRequest& request)
+std::optional<FilterPaths> requireValid(const NameRequest& request)
 {
-    if (const auto error = validate(request)) {
+    auto checked = check(request);
+    if (const auto* error = std::get_if<RequestError>(&checked)) {
         switch (error->reason) {
         case RequestError::Reason::SyllablesOutOfRange:
             throw std::invalid_argument("a name has 1 to " + std::to_string(maxSyllables) + " syllables");
@@ -92,6 +112,7 @@ void requireValid(const NameRequest& request)
         }
         throw std::invalid_argument(error->message);
     }
+    return std::move(std::get<std::optional<FilterPaths>>(checked));
 }
 
 std::string describeNames(const NameRequest& request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/figures/filter_paths.h"
 #include "names/figures/wide_unsigned.h"
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
@@ -58,8 +59,10 @@ std::optional<RequestError> validate(const NameRequest& request);
 // repeats asked for play no part.
 std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request);
 
-// Throws std::invalid_argument when validate() refuses the request.
-void requireValid(const NameRequest& request);
+// Throws std::invalid_argument when validate() refuses the request. Returns
+// the paths of the draws of its filter, which the check works out, so that
+// the draw need not work them out again; nothing when the filter is off.
+std::optional<FilterPaths> requireValid(const NameRequest& request);
 
 // What the request makes, in words: "man's names of 3 syllables", and with a
 // filter "man's names of 3 syllables that begin with 'ƛ̓'".

@@ -8,6 +8,7 @@
 #include "shell/caption_fit.h"
 #include "shell/text_colour.h"
 #include "shell/twips.h"
+#include "shell/utf8_text.h"
 #include "shell/window_frame.h"
 
 #include <QEvent>
@@ -38,8 +39,6 @@ constexpr ControlPlace kLayout[] = {
     {"Label2", 960, 4920, 3255, 375},
     {"cmdOK", 4320, 4920, 1260, 345},
 };
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString creditLine()
 {

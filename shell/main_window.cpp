@@ -10,6 +10,7 @@
 #include "shell/name_list_edit.h"
 #include "shell/object_name.h"
 #include "shell/twips.h"
+#include "shell/utf8_text.h"
 #include "shell/window_frame.h"
 
 #include <QApplication>
@@ -256,7 +257,7 @@ void MainWindow::makeNames()
     names::StringSink sink(list);
     names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
     // One replacement of the whole text: filling the box name by name is many times slower.
-    nameList_->setPlainText(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())));
+    nameList_->setPlainText(fromUtf8(list));
 }
 
 void MainWindow::showFilter()

@@ -3,6 +3,7 @@
 #include "names/draw/name_request.h"
 #include "names/saying/name_saying.h"
 #include "names/tables/name_parser.h"
+#include "shell/utf8_text.h"
 
 #include <QHelpEvent>
 #include <QStringList>
@@ -15,11 +16,6 @@
 
 namespace shell {
 namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString joined(const std::vector<std::string>& parts, const QString& separator)
 {

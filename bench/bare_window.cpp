@@ -2,6 +2,7 @@
 // the main window shows at its start, without any of the program's checks. It
 // loads the phonetic font from its file and shows 20 names in a text box set
 // in it. Usage: bare_window FONT_FILE
+#include "bench/prepared.h"
 #include "names/draw/make_names.h"
 #include "names/draw/name_sinks.h"
 #include "names/tables/display_vocabulary.h"
@@ -24,8 +25,7 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
     platform::RandomSource random = platform::RandomSource::fromClock();
     std::string list;
     names::StringSink sink(list);
-    names::makeNames(names::NameRequest{}, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random,
-                     sink);
+    names::makeNames(prepared({}), names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random, sink);
 
     QPlainTextEdit box;
     QFont font(QStringLiteral("Ressa Phonetic"));

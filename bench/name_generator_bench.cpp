@@ -1,3 +1,4 @@
+#include "bench/prepared.h"
 #include "names/draw/make_names.h"
 #include "names/figures/filter_paths.h"
 #include "names/figures/names_alike.h"
@@ -24,7 +25,7 @@ NameRequest womensNames(const benchmark::State& state)
 // Three-syllable women's names into a fresh string each time, as the window makes them.
 void Generator(benchmark::State& state)
 {
-    const auto request = womensNames(state);
+    const auto request = prepared(womensNames(state));
     const TextForm form{vocabularyFor(NameKind::Woman), LineEnd::CrLf};
     RandomSource rng(1);
     std::size_t bytes = 0;
@@ -44,7 +45,7 @@ BENCHMARK(Generator)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Comple
 // The same into one reused buffer.
 void GeneratorReusedBuffer(benchmark::State& state)
 {
-    const auto request = womensNames(state);
+    const auto request = prepared(womensNames(state));
     const TextForm form{vocabularyFor(NameKind::Woman), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
@@ -62,9 +63,10 @@ void GeneratorReusedBuffer(benchmark::State& state)
 BENCHMARK(GeneratorReusedBuffer)->Arg(20)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Complexity(benchmark::oN);
 
 // The request's names in display form (UTF-8), into one reused buffer.
-void makeDisplayNames(benchmark::State& state, const NameRequest& request)
+void makeDisplayNames(benchmark::State& state, const NameRequest& asked)
 {
-    const DisplayVocabulary display(request.kind);
+    const auto request = prepared(asked);
+    const DisplayVocabulary display(asked.kind);
     const TextForm form{display.vocabulary(), LineEnd::CrLf};
     RandomSource rng(1);
     std::string list;
@@ -73,7 +75,7 @@ void makeDisplayNames(benchmark::State& state, const NameRequest& request)
         makeNames(request, form, rng, sink);
         benchmark::DoNotOptimize(list.data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(request.count));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(asked.count));
 }
 
 // Display form straight from the converted tables.

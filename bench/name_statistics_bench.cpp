@@ -12,27 +12,30 @@ std::uint32_t leadingOf(const benchmark::State& state) { return static_cast<std:
 
 void DistinctNames(benchmark::State& state)
 {
+    const FilterPaths paths(vocabularyFor(kindOf(state)), leadingOf(state), {});
     for (auto _ : state)
-        benchmark::DoNotOptimize(countDistinctNames(vocabularyFor(kindOf(state)), leadingOf(state)));
+        benchmark::DoNotOptimize(countDistinctNames(paths));
 }
 
 void TwoNamesAlike(benchmark::State& state)
 {
+    const FilterPaths paths(vocabularyFor(kindOf(state)), leadingOf(state), {});
     for (auto _ : state)
-        benchmark::DoNotOptimize(namesAlikeNumerator(vocabularyFor(kindOf(state)), leadingOf(state), 2));
+        benchmark::DoNotOptimize(namesAlikeNumerator(paths, 2));
 }
 
 void ThreeNamesAlike(benchmark::State& state)
 {
+    const FilterPaths paths(vocabularyFor(kindOf(state)), leadingOf(state), {});
     for (auto _ : state)
-        benchmark::DoNotOptimize(namesAlikeNumerator(vocabularyFor(kindOf(state)), leadingOf(state), 3));
+        benchmark::DoNotOptimize(namesAlikeNumerator(paths, 3));
 }
 
 // Everything --stats prints for a list of 20 and of 1000 names.
 void AllFigures(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto stats = nameStatistics(vocabularyFor(kindOf(state)), leadingOf(state));
+        const auto stats = nameStatistics(FilterPaths(vocabularyFor(kindOf(state)), leadingOf(state), {}));
         for (const std::uint64_t n : {20, 1000}) {
             benchmark::DoNotOptimize(repeatChance(stats, n));
             benchmark::DoNotOptimize(expectedRepeats(stats, n));

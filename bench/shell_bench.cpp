@@ -1,5 +1,6 @@
 // The main window on Qt's offscreen platform: Make Names from the click to the
 // list shown, split into our own work and the text box's fill, and opening the window.
+#include "bench/prepared.h"
 #include "names/draw/make_names.h"
 #include "names/tables/display_vocabulary.h"
 #include "platform/core/random_source.h"
@@ -42,7 +43,7 @@ BENCHMARK(MakeNames)->Arg(20)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 void MakeListText(benchmark::State& state)
 {
     const names::DisplayVocabulary vocabulary(names::NameKind::Woman);
-    const names::NameRequest request{names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))};
+    const auto request = prepared({names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))});
     auto rng = platform::RandomSource::fromClock();
     for (auto _ : state) {
         std::string list;
@@ -62,7 +63,7 @@ void FillTextBox(benchmark::State& state)
     auto rng = platform::RandomSource::fromClock();
     std::string list;
     names::StringSink sink(list);
-    names::makeNames(names::NameRequest{names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))},
+    names::makeNames(prepared({names::NameKind::Woman, 3, static_cast<std::uint64_t>(state.range(0))}),
                      names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, rng, sink);
     const QString text = QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size()));
     shell::MainWindow form;

@@ -7,6 +7,7 @@
 // code until it has been called often enough to make better: one call that
 // makes a whole list never gets the better code.)
 // Usage: web_core_bench [COUNT]
+#include "bench/prepared.h"
 #include "names/records/list_writer.h"
 #include "platform/core/random_source.h"
 
@@ -20,7 +21,7 @@
 namespace {
 
 // One block of the list, in a call of its own, as the page asks for it.
-[[gnu::noinline]] void makeBlock(const names::NameRequest& block, platform::RandomSource& rng, std::string& text)
+[[gnu::noinline]] void makeBlock(const names::PreparedRequest& block, platform::RandomSource& rng, std::string& text)
 {
     names::StringSink sink(text);
     names::writeList(block, names::ListStyle{}, rng, sink);
@@ -46,7 +47,7 @@ void measure(const char* what, std::uint64_t count, Fill fill)
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1'000'000;
-    const names::NameRequest request{names::NameKind::Woman, 3, count, false};
+    const auto request = prepared({names::NameKind::Woman, 3, count, false});
     std::string list;
     measure("one string", count, [&] {
         platform::RandomSource rng(42);
@@ -57,13 +58,13 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     std::size_t bytes = 0;
     measure(" blocks", count, [&] {
         platform::RandomSource rng(42);
-        names::NameRequest part = request;
-        part.count = 64 * 1024 / (2 * request.syllables + 1);
+        const std::uint64_t perBlock = 64 * 1024 / (2 * request.request().syllables + 1);
         bytes = 0;
-        for (std::uint64_t left = count; left > 0; left -= part.count) {
-            part.count = std::min(part.count, left);
-            makeBlock(part, rng, block);
+        for (std::uint64_t left = count; left > 0;) {
+            const std::uint64_t names = std::min(perBlock, left);
+            makeBlock(request.withCount(names), rng, block);
             bytes += block.size();
+            left -= names;
         }
     });
     std::printf(" M names/s (%zu and %zu bytes)\n", list.size(), bytes);

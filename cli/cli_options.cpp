@@ -3,12 +3,15 @@
 #include "cli/gnu_arguments.h"
 #include "cli/option_suggestion.h"
 #include "cli/quoted_argument.h"
+#include "names/records/list_formats.h"
+#include "names/tables/filter_parts.h"
 #include "names/tables/letters.h"
+#include "names/tables/whole_number.h"
+#include "names/tables/word_list.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,25 +20,26 @@
 namespace cli {
 namespace {
 
-// A whole number in [low, high], digits only: no sign, blanks, or exponent.
+// A whole number in [low, high] (names::readWholeNumber()).
 template <class Number>
 bool readWholeNumber(std::string_view text, std::uint64_t low, std::uint64_t high, Number& target)
 {
-    if (text.empty() || text.front() < '0' || text.front() > '9')
+    const auto value = names::readWholeNumber(text);
+    if (!value || *value < low || *value > high)
         return false;
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        return false;
-    target = static_cast<Number>(value);
+    target = static_cast<Number>(*value);
     return true;
 }
 
-// A text the core reads (a filter's letters), kept as typed.
-bool keep(std::string_view text, std::string& target)
+// The formats' keys, as a list in words: "text, tsv and json"; of those
+// --stats writes when `figures`, "text or json".
+std::string formatKeys(bool figures = false)
 {
-    target = text;
-    return true;
+    std::vector<std::string> keys;
+    for (const auto& format : names::listFormats())
+        if (!figures || format.writesFigures)
+            keys.emplace_back(format.key);
+    return names::joinedInWords(keys, figures ? "or" : "and", false);
 }
 
 // An option that takes a value. The parser keeps the text as typed (the last
@@ -149,38 +153,25 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
              o.seed = seed;
              return true;
          }},
-        {"--begins-with", "a text of letters",
-         [](std::string_view text, Options& o) { return keep(text, o.names.filter.beginsWith); }},
-        {"--ends-with", "a text of letters",
-         [](std::string_view text, Options& o) { return keep(text, o.names.filter.endsWith); }},
-        {"--contains", "a text of letters",
-         [](std::string_view text, Options& o) { return keep(text, o.names.filter.contains); }},
-        {"--avoid", "letters", [](std::string_view text, Options& o) { return keep(text, o.names.filter.avoid); }},
-        {"--only", "letters", [](std::string_view text, Options& o) { return keep(text, o.names.filter.only); }},
-        {"--min-letters", "a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount),
-         [](std::string_view text, Options& o) {
-             return readWholeNumber(text, 0, names::maxFilterLetterCount, o.names.filter.minLetters);
-         }},
-        {"--max-letters", "a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount),
-         [](std::string_view text, Options& o) {
-             std::uint32_t most = 0;
-             if (!readWholeNumber(text, 0, names::maxFilterLetterCount, most))
-                 return false;
-             o.names.filter.maxLetters = most;
-             return true;
-         }},
-        {"--format", "one of text, tsv and json",
-         [](std::string_view text, Options& o) {
-             static constexpr std::pair<std::string_view, names::ListFormat> formats[] = {
-                 {"text", names::ListFormat::Text}, {"tsv", names::ListFormat::Tsv}, {"json", names::ListFormat::Json}};
-             for (const auto& [name, format] : formats)
-                 if (text == name) {
-                     o.format = format;
-                     return true;
-                 }
-             return false;
-         }},
     };
+    // The filter's parts. An empty text asks nothing (a script may pass an
+    // empty variable); letters that are only spaces and commas, or no number,
+    // are an empty value, refused as an empty count is.
+    for (const auto& part : names::filterParts())
+        values.push_back(
+            {"--" + std::string(part.key), names::filterPartTakes(part), [&part](std::string_view text, Options& o) {
+                 if (part.holds != names::FilterValue::Text && names::asksNothing(part.part, text))
+                     return false;
+                 return names::setTypedPart(o.names.filter, part.part, text);
+             }});
+    values.push_back({"--format", "one of " + formatKeys(), [](std::string_view text, Options& o) {
+                          for (const auto& format : names::listFormats())
+                              if (text == format.key) {
+                                  o.format = format.format;
+                                  return true;
+                              }
+                          return false;
+                      }});
     const std::vector<FlagOption> flags = {
         {"-m,--man", &man},
         {"-w,--woman", &woman},
@@ -230,8 +221,9 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
                           + " writes Unicode and cannot be used with --legacy"};
     if (options.legacy && options.format != names::ListFormat::Text)
         return UsageError{"--legacy writes text only (tsv and json give the 8-bit codes as legacy_hex)"};
-    if (options.stats && options.format == names::ListFormat::Tsv)
-        return UsageError{"--stats writes text or json, not tsv"};
+    for (const auto& format : names::listFormats())
+        if (options.stats && options.format == format.format && !format.writesFigures)
+            return UsageError{"--stats writes " + formatKeys(true) + ", not " + std::string(format.key)};
     // The figures are no list of names: the options that shape one are refused, not ignored.
     if (options.stats)
         for (const auto& [given, name] : {std::pair{options.crlf, "--crlf"}, std::pair{options.legacy, "--legacy"},
@@ -242,6 +234,62 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
     return options;
 }
 
+namespace {
+
+// The help's columns: an option's description starts at helpColumn and runs
+// to helpColumn + helpWidth at most.
+constexpr std::size_t helpColumn = 22;
+constexpr std::size_t helpWidth = 47;
+
+// Words wrapped into lines of at most helpWidth characters, the first after
+// `lead` (an option and its value, padded to helpColumn), the rest indented
+// to helpColumn.
+std::string helpLines(std::string lead, std::string_view words)
+{
+    lead.resize(std::max(lead.size(), helpColumn), ' ');
+    std::string text = lead;
+    std::size_t lineStart = text.size();
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = words.substr(at, end - at);
+        if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > helpWidth) {
+            text += "\n" + std::string(helpColumn, ' ');
+            lineStart = text.size();
+        } else if (text.size() > lineStart) {
+            text += ' ';
+        }
+        text += word;
+        at = end + 1;
+    }
+    return text + "\n";
+}
+
+// --format, a format to a line or more: "text (the default): one name per line;".
+std::string formatHelp()
+{
+    std::string text;
+    const auto formats = names::listFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        text += helpLines(i == 0 ? "      --format F" : "",
+                          std::string(formats[i].key) + (i == 0 ? " (the default)" : "") + ": "
+                              + std::string(formats[i].help) + (i + 1 < formats.size() ? ";" : ""));
+    return text;
+}
+
+// The filter's options, a line each: "      --begins-with TEXT  only names that begin with TEXT".
+std::string filterHelp()
+{
+    std::string text;
+    for (const auto& part : names::filterParts()) {
+        std::string lead = "      --" + std::string(part.key) + " " + std::string(part.valueName);
+        lead.resize(std::max(lead.size() + 2, helpColumn + 4), ' ');
+        text += lead + std::string(part.help) + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string usageText(std::string_view program)
 {
     const names::NameRequest defaults;
@@ -251,6 +299,7 @@ std::string usageText(std::string_view program)
                          : standIn.ascii == '\'' ? ",\n  "
                                                  : ", ")
             + std::string(1, standIn.ascii) + " " + std::string(standIn.shown);
+    const auto parts = names::filterParts();
     return "Usage: " + std::string(program)
         + " [OPTION]...\n"
           "Make up random names with the shape of traditional Ondrel personal names,\n"
@@ -267,17 +316,8 @@ std::string usageText(std::string_view program)
           "      --seed N        make the same names for the same seed and options\n"
           "      --legacy        write the 8-bit codes of the old phonetic font\n"
           "                      instead of Unicode (UTF-8)\n"
-          "      --format F      text (the default): one name per line;\n"
-          "                      tsv: a header line of the keys below, then one\n"
-          "                      line per name, lists joined by a middle dot;\n"
-          "                      json: one JSON object per line with the keys\n"
-          "                      name, syllables (a list), legacy_hex (the 8-bit\n"
-          "                      codes in hex), vowels (a list), stress (its\n"
-          "                      place among the vowels from 1, or null where\n"
-          "                      the reader chooses), stress_choices (a list of\n"
-          "                      places) and ipa; with --stats, one object of\n"
-          "                      the figures\n"
-          "      --crlf          end lines with CR LF instead of LF (text and tsv;\n"
+        + formatHelp()
+        + "      --crlf          end lines with CR LF instead of LF (text and tsv;\n"
           "                      JSON lines always end with LF)\n"
           "      --unique        no name twice: exactly N different names (at most\n"
           "                      "
@@ -285,7 +325,9 @@ std::string usageText(std::string_view program)
         + ", and no more than there are)\n"
           "      --stats         print no names but how many different names there\n"
           "                      are, how likely two are alike and how likely a list\n"
-          "                      of N names repeats one (as text or json; not with\n"
+          "                      of N names repeats one (as "
+        + formatKeys(true)
+        + "; not with\n"
           "                      --crlf, --legacy, --stress or --ipa)\n"
           "      --stress        write each name with an acute accent on its stressed\n"
           "                      vowel; where the reader may choose, the name\n"
@@ -294,14 +336,8 @@ std::string usageText(std::string_view program)
           "                      transcription; with --stress it comes last, after\n"
           "                      the choices if there are any (tsv and json always\n"
           "                      hold the stress and the IPA, with or without these)\n"
-          "      --begins-with TEXT  only names that begin with TEXT\n"
-          "      --ends-with TEXT    only names that end with TEXT\n"
-          "      --contains TEXT     only names that hold TEXT\n"
-          "      --avoid LETTERS     only names without any of LETTERS\n"
-          "      --only LETTERS      only names made of LETTERS alone\n"
-          "      --min-letters N     only names of at least N letters\n"
-          "      --max-letters N     only names of at most N letters\n"
-          "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
+        + filterHelp()
+        + "  -v, --verbose       without --seed, print the seed chosen on stderr\n"
           "  -h, --help, /?      show this help and exit\n"
           "      --version       show the version and exit\n"
           "\n"
@@ -309,12 +345,17 @@ std::string usageText(std::string_view program)
           "long ones after = or as the next argument (--count=5, --count 5); short\n"
           "options without a value may share one dash (-mv), and -- ends the options.\n"
           "\n"
-          "The filters (--begins-with to --max-letters) draw only names they pass, each\n"
+          "The filters (--"
+        + std::string(parts.front().key) + " to --" + std::string(parts.back().key)
+        + ") draw only names they pass, each\n"
           "exactly as likely, relative to the others, as in a list without them; --stats\n"
           "and --unique count the names they pass. Texts are compared letter by letter,\n"
           "a letter being a base letter with its marks: k\u0313\u02B7 is one letter, and k\n"
-          "does not begin k\u0313\u02B7a. Letters are typed in Unicode (composed or not)\n"
-          "or with these ASCII stand-ins, wherever they stand:\n"
+          "does not begin k\u0313\u02B7a. A text has at most "
+        + std::to_string(names::maxFilterTextLetters)
+        + " letters (an empty one asks\n"
+          "nothing); a list of letters must hold one. Letters are typed in Unicode\n"
+          "(composed or not) or with these ASCII stand-ins, wherever they stand:\n"
         + standIns
         + " (k'W is k\u0313\u02B7, p' is p\u0315)\n"
           "\n"

@@ -7,13 +7,14 @@
 
 namespace cli {
 
-bool streamNames(platform::TextOutput& out, const Options& options, platform::RandomSource& rng)
+bool streamNames(platform::TextOutput& out, const names::PreparedRequest& prepared, const Options& options,
+                 platform::RandomSource& rng)
 {
     // Only a text list in the old font's codes is not UTF-8.
     const auto encoding = options.legacy ? platform::Encoding::LegacyCodes : platform::Encoding::Utf8;
     names::BlockSink sink(outputBlockBytes,
                           [&out, encoding](std::string_view block) { return out.write(block, encoding); });
-    return names::writeList(options.names, options.listStyle(), rng, sink) && sink.finish();
+    return names::writeList(prepared, options.listStyle(), rng, sink) && sink.finish();
 }
 
 } // namespace cli

@@ -3,9 +3,7 @@
 #include "cli/cli_options.h"
 #include "cli/name_stream.h"
 
-#include "names/draw/name_request.h"
-#include "names/figures/filter_paths.h"
-#include "names/figures/name_statistics.h"
+#include "names/draw/prepared_request.h"
 #include "names/records/figures_json.h"
 #include "names/records/figures_table.h"
 #include "platform/core/random_source.h"
@@ -51,26 +49,12 @@ int writeError(platform::TextOutput& err, const char* what)
     return 1;
 }
 
-// Why the request cannot be made, in one line.
-std::string refusal(const names::NameRequest& request, const names::RequestError& error)
+// Why the request cannot be made, in one line; a part of the filter is named by its option.
+std::string refusal(const names::RequestError& error)
 {
-    using Reason = names::RequestError::Reason;
-    switch (error.reason) {
-    case Reason::MoreNamesThanExist:
-        return "only " + error.differentNames.toString() + " different " + names::describeNames(request)
-            + " exist, not " + std::to_string(request.count);
-    case Reason::SyllablesOutOfRange:
-        return "names have 1 to " + std::to_string(names::maxSyllables) + " syllables";
-    case Reason::FilterUnreadable: {
-        std::string option = "--";
-        option += names::filterPartKey(error.filterError->part);
-        return option + ": " + error.message;
-    }
-    case Reason::FilterPassesNothing:
-    case Reason::FilterTooIntricate:
-        break;
-    }
-    return error.message;
+    if (!error.filterError)
+        return error.message;
+    return "--" + std::string(names::filterPart(error.filterError->part).key) + ": " + error.message;
 }
 
 int runOptions(const Options& options, platform::TextOutput& out, platform::TextOutput& err)
@@ -82,25 +66,25 @@ int runOptions(const Options& options, platform::TextOutput& out, platform::Text
             ? 0
             : writeError(err, "the version");
 
-    const names::NameRequest& request = options.names;
+    names::NameRequest request = options.names;
+    // The figures are of the kind, syllables and filter; --unique asks nothing of them.
+    if (options.stats)
+        request.unique = false;
+    const auto prepared = names::prepare(request);
+    if (const auto* error = std::get_if<names::RequestError>(&prepared))
+        return usageError(err, refusal(*error));
+    const auto& ready = std::get<names::PreparedRequest>(prepared);
     if (options.stats) {
-        // The figures are of the kind, syllables and filter; --unique asks nothing of them.
-        names::NameRequest figured = request;
-        figured.unique = false;
-        if (const auto error = names::validate(figured))
-            return usageError(err, refusal(figured, *error));
-        try {
-            const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables(),
-                                                     names::lettersOf(request.filter).value_or(names::LetterFilter{}));
-            const auto figures = options.format == names::ListFormat::Json ? names::figuresJson(request, stats)
-                                                                           : names::figuresTable(request, stats);
-            return writeAll(out, figures) ? 0 : writeError(err, "the figures");
-        } catch (const names::FilterTooIntricate& tooIntricate) {
-            return usageError(err, tooIntricate.what());
-        }
+        const auto stats = names::requestFigures(ready);
+        if (const auto* error = std::get_if<names::RequestError>(&stats))
+            return usageError(err, refusal(*error));
+        const auto& figures = std::get<names::NameStatistics>(stats);
+        return writeAll(out,
+                        options.format == names::ListFormat::Json ? names::figuresJson(ready, figures)
+                                                                  : names::figuresTable(ready, figures))
+            ? 0
+            : writeError(err, "the figures");
     }
-    if (const auto error = names::validate(request))
-        return usageError(err, refusal(request, *error));
     if (request.unique && request.count > maxUniqueCount)
         return usageError(err,
                           "--unique makes at most " + std::to_string(maxUniqueCount)
@@ -110,7 +94,7 @@ int runOptions(const Options& options, platform::TextOutput& out, platform::Text
     if (options.verbose && !options.seed)
         say(err, "seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " makes this list again)");
     platform::RandomSource rng(seed);
-    return streamNames(out, options, rng) && out.flush() ? 0 : writeError(err, "the names");
+    return streamNames(out, ready, options, rng) && out.flush() ? 0 : writeError(err, "the names");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "shell/filter_dialog.h"
 
-#include "names/draw/name_request.h"
+#include "names/draw/prepared_request.h"
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
 #include "shell/object_name.h"
@@ -186,7 +186,7 @@ std::optional<QString> FilterDialog::refusal(QString* passing) const
     const QString message = QString::fromStdString(error.message);
     if (!error.filterError)
         return message;
-    using Part = names::FilterError::Part;
+    using Part = names::FilterPart;
     const Part part = error.filterError->part;
     const QLabel* label = part == Part::MinLetters ? findChild<QLabel*>(QStringLiteral("lblMinLetters"))
         : part == Part::MaxLetters                 ? findChild<QLabel*>(QStringLiteral("lblMaxLetters"))

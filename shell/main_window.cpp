@@ -244,18 +244,19 @@ void MainWindow::makeNames()
     // The filter was checked for the kind and syllables of its time; the
     // fields may have changed since.
     request.filter = filter_;
-    if (filter_.isOn())
-        if (const auto error = names::validate(request)) {
-            QMessageBox::warning(this, tr("Filter"), QString::fromStdString(error->message));
-            return;
-        }
+    const auto prepared = names::prepare(request);
+    if (const auto* error = std::get_if<names::RequestError>(&prepared)) {
+        QMessageBox::warning(this, tr("Filter"), fromUtf8(error->message));
+        return;
+    }
 
     std::optional<WaitCursor> waitCursor;
     if (request.count > kQuickListNames)
         waitCursor.emplace();
     std::string list;
     names::StringSink sink(list);
-    names::makeNames(request, names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
+    names::makeNames(std::get<names::PreparedRequest>(prepared),
+                     names::TextForm{vocabulary.vocabulary(), names::LineEnd::CrLf}, random_, sink);
     // One replacement of the whole text: filling the box name by name is many times slower.
     nameList_->setPlainText(fromUtf8(list));
 }

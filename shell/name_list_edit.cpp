@@ -1,8 +1,6 @@
 #include "shell/name_list_edit.h"
 
-#include "names/draw/name_request.h"
-#include "names/saying/name_saying.h"
-#include "names/tables/name_parser.h"
+#include "names/saying/saying_rows.h"
 #include "shell/utf8_text.h"
 
 #include <QHelpEvent>
@@ -11,27 +9,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
-#include <string>
-#include <vector>
-
 namespace shell {
 namespace {
-
-QString joined(const std::vector<std::string>& parts, const QString& separator)
-{
-    QStringList texts;
-    for (const auto& part : parts)
-        texts.append(fromUtf8(part));
-    return texts.join(separator);
-}
-
-QString accentedChoices(const names::NameSaying& saying)
-{
-    QStringList forms;
-    for (const std::size_t vowel : saying.stress.choices)
-        forms.append(fromUtf8(saying.accentedOn(vowel)));
-    return forms.join(QStringLiteral(" / "));
-}
 
 // Large enough for the marks above letters to be told apart.
 constexpr int toolTipPointSize = 12;
@@ -42,19 +21,14 @@ NameListEdit::NameListEdit(QWidget* parent) : QPlainTextEdit(parent) { }
 
 // Either kind's tables read the line: the list stays as it was made when the
 // user picks the other kind, and a name pasted from elsewhere is explained too.
-// A line of more syllables than a name has is none of the names, however
-// the tables split it: a pasted line of thousands would offer as many
-// choices of stress, each a copy of the whole line.
 QString NameListEdit::toolTipFor(const QString& line)
 {
-    const auto entries = names::parseName(line.trimmed().toStdString(), std::nullopt);
-    if (!entries || entries->size() > names::maxSyllables)
+    const auto saying = names::sayLine(line.trimmed().toStdString(), std::nullopt);
+    if (!saying)
         return {};
-    const names::NameSaying saying = names::howToSay(*entries);
-    QStringList rows{tr("Syllables: %1").arg(joined(saying.syllables, QStringLiteral("\u00B7")))};
-    if (!saying.stress.choices.empty())
-        rows.append(tr("Stress: %1").arg(accentedChoices(saying)));
-    rows.append(tr("IPA: [%1]").arg(fromUtf8(saying.ipa)));
+    QStringList rows;
+    for (const auto& row : names::sayingRows(*saying))
+        rows.append(tr("%1: %2").arg(fromUtf8(row.label), fromUtf8(row.text)));
     return rows.join(QLatin1Char('\n'));
 }
 

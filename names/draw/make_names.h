@@ -3,8 +3,8 @@
 #include "names/draw/drawn_name.h"
 #include "names/draw/filtered_draw.h"
 #include "names/draw/name_generator.h"
-#include "names/draw/name_request.h"
 #include "names/draw/name_sinks.h"
+#include "names/draw/prepared_request.h"
 #include "names/draw/random_draw.h"
 #include "names/draw/unique_names.h"
 
@@ -12,14 +12,13 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
 namespace names {
 
-// Making the names of a request: the one entry point for every face.
+// Making the names of a prepared request (prepared_request.h): the one entry
+// point for every face.
 //
 // The names go to a sink of one of two kinds:
 //  - a name sink, called with each name as drawn (DrawnName: the entries of
@@ -29,14 +28,13 @@ namespace names {
 // Every name is drawn the same way whatever the sink, so one seed gives the
 // same names one by one, as 8-bit codes or in display form.
 //
-// Both throw std::invalid_argument for a request validate() refuses, and
-// return false when the sink stopped.
+// Both return false when the sink stopped.
 //
 // With a filter, the names are drawn by a FilteredDraw; without one, exactly
 // as they always were, so one seed gives the same names as before filters.
-// A new way of making names is one more field of NameRequest, checked by
-// validate() and applied here beside the filter and the draw without
-// repeats, so that every face and every sink gets it.
+// A new way of making names is one more field of NameRequest, checked and
+// worked out by prepare() and applied here beside the filter and the draw
+// without repeats, so that every face and every sink gets it.
 
 // A name sink: bool(const DrawnName&), false to stop.
 template <class S>
@@ -60,24 +58,14 @@ TextForm(Vocabulary<Entry>) -> TextForm<Entry>;
 template <class Entry>
 TextForm(Vocabulary<Entry>, LineEnd) -> TextForm<Entry>;
 
-// Checks the request as requireValid() does, and gives the filtered draw of
-// its filter, over the paths the check worked out; none when the filter is off.
-inline std::optional<FilteredDraw> checkedFilteredDraw(const NameRequest& request)
-{
-    std::optional<FilteredDraw> filtered;
-    if (auto paths = requireValid(request))
-        filtered.emplace(std::move(*paths));
-    return filtered;
-}
-
 template <ThirtyTwoBitSource Rng, NameSink Sink>
-bool makeNames(const NameRequest& request, Rng& rng, Sink&& sink)
+bool makeNames(const PreparedRequest& prepared, Rng& rng, Sink&& sink)
 {
-    const auto filtered = checkedFilteredDraw(request);
-    const auto tables = vocabularyFor(request.kind);
+    const NameRequest& request = prepared.request();
+    const FilteredDraw* filtered = prepared.filteredDraw();
+    const auto tables = prepared.tables();
     if (request.unique)
-        return drawUniqueNames(tables, request.leadingSyllables(), request.count, rng, sink,
-                               filtered ? &*filtered : nullptr);
+        return drawUniqueNames(tables, *prepared.paths(), request.count, rng, sink, filtered);
     std::array<std::uint32_t, maxSyllables> storage{};
     const std::span<std::uint32_t> positions(storage.data(), request.syllables);
     for (std::uint64_t k = 0; k < request.count; ++k) {
@@ -91,11 +79,13 @@ bool makeNames(const NameRequest& request, Rng& rng, Sink&& sink)
     return true;
 }
 
+// Throws std::invalid_argument when the form's tables are not of the request's kind.
 template <class Entry, ThirtyTwoBitSource Rng, TextSink Sink>
-bool makeNames(const NameRequest& request, const TextForm<Entry>& form, Rng& rng, Sink& sink)
+bool makeNames(const PreparedRequest& prepared, const TextForm<Entry>& form, Rng& rng, Sink& sink)
 {
-    const auto filtered = checkedFilteredDraw(request);
-    const auto tables = vocabularyFor(request.kind);
+    const NameRequest& request = prepared.request();
+    const FilteredDraw* filtered = prepared.filteredDraw();
+    const auto tables = prepared.tables();
     if (form.vocabulary.syllables.size() != tables.syllables.size()
         || form.vocabulary.endings.size() != tables.endings.size())
         throw std::invalid_argument("the text form's tables are not of the request's kind");
@@ -105,14 +95,14 @@ bool makeNames(const NameRequest& request, const TextForm<Entry>& form, Rng& rng
     if (request.unique) {
         const LineEndBlock lineEnd(form.lineEnd);
         return drawUniqueNames(
-            tables, oneName.leadingSyllables, request.count, rng,
+            tables, *prepared.paths(), request.count, rng,
             [&](const DrawnName& name) {
                 char* out = sink.room(nameBytes);
                 for (std::size_t i = 0; i < name.syllables(); ++i)
                     out = appendEntry(out, name.entry(form.vocabulary, i));
                 return sink.commit(appendLineEnd(out, lineEnd));
             },
-            filtered ? &*filtered : nullptr);
+            filtered);
     }
     const std::uint64_t namesPerBlock = std::max<std::uint64_t>(1, sink.blockBytes() / nameBytes);
     for (std::uint64_t left = request.count; left > 0;) {

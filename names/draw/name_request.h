@@ -1,6 +1,5 @@
 #pragma once
 
-#include "names/figures/filter_paths.h"
 #include "names/figures/wide_unsigned.h"
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
@@ -8,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace names {
 
@@ -18,7 +16,8 @@ inline constexpr std::uint32_t maxSyllables = 20;
 // What to make: `count` names of one kind, each of `syllables` syllables (the
 // last one an ending), with or without repeats, and only those the filter
 // passes. The defaults are the ones the program starts with. How many names
-// at most is each face's own policy.
+// at most is each face's own policy. prepare() (prepared_request.h) checks a
+// request and readies what making its names takes.
 struct NameRequest {
     NameKind kind = NameKind::Woman;
     std::uint32_t syllables = 3;
@@ -29,47 +28,22 @@ struct NameRequest {
     std::uint32_t leadingSyllables() const { return syllables - 1; }
 };
 
-// Why a request cannot be made.
+// Why a request cannot be made, and one line that says so, the same in every
+// face ("no woman's name of 2 syllables begins with 'x̌w'"); for a part of
+// the filter that is wrong, the line says what is wrong with it, and each
+// face names the part in its own words (filterError).
 struct RequestError {
     enum class Reason {
         SyllablesOutOfRange,
-        MoreNamesThanExist,
+        MoreNamesThanExist,  // differentNames says how many there are (that the filter passes)
         FilterUnreadable,    // a part of the filter is wrong: filterError says which and why
         FilterPassesNothing, // no name of the kind and syllables passes the filter
         FilterTooIntricate,  // the filter leaves too many cases to work through
     };
     Reason reason;
-    WideUnsigned differentNames; // for MoreNamesThanExist: how many there are (that the filter passes)
+    std::string message;
+    WideUnsigned differentNames = {};
     std::optional<FilterError> filterError = {};
-    // For the reasons of the filter: one line that says what is wrong, the
-    // same in every face ("no woman's name of 2 syllables begins with 'x̌w'").
-    std::string message = {};
 };
-
-// Nothing when the request can be made: 1 to maxSyllables syllables, a filter
-// that reads and passes some name, and, for a list without repeats, no more
-// names than there are different ones (that pass). Quick for any request
-// without a filter or repeats; a filter takes a few milliseconds, unless its
-// texts are long and the names too.
-std::optional<RequestError> validate(const NameRequest& request);
-
-// How many different names of the request's kind and syllables its filter
-// passes (all of them when it is off), or why the filter cannot be used:
-// what a face shows beside a filter while it is being typed. The count and
-// repeats asked for play no part.
-std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request);
-
-// Throws std::invalid_argument when validate() refuses the request. Returns
-// the paths of the draws of its filter, which the check works out, so that
-// the draw need not work them out again; nothing when the filter is off.
-std::optional<FilterPaths> requireValid(const NameRequest& request);
-
-// What the request makes, in words: "man's names of 3 syllables", and with a
-// filter "man's names of 3 syllables that begin with 'ƛ̓'".
-std::string describeNames(const NameRequest& request);
-
-// The request's filter in letters; nothing for a filter that is off or that
-// does not read (validate() says why).
-std::optional<LetterFilter> lettersOf(const NameFilter& filter);
 
 } // namespace names

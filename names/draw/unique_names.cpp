@@ -2,8 +2,8 @@
 
 namespace names {
 
-UniqueNames::UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, const FilteredDraw* filtered)
-    : tables_(tables), leading_(leading), filtered_(filtered), positions_(leading + 1)
+UniqueNames::UniqueNames(const Vocabulary<Syllable>& tables, const FilterPaths& paths)
+    : tables_(tables), paths_(paths), positions_(paths.leading() + 1)
 { }
 
 std::string_view UniqueNames::spell(const DrawnName& name)
@@ -27,8 +27,7 @@ bool UniqueNames::switchToRest()
     if (switchTried_ || repeats_ <= made_.size() + 1000)
         return false;
     switchTried_ = true;
-    rest_ = filtered_ ? SpelledSequences::list(filtered_->paths(), maxListedSequences)
-                      : SpelledSequences::list(tables_, leading_, maxListedSequences);
+    rest_ = SpelledSequences::list(paths_, maxListedSequences);
     if (!rest_)
         return false;
     // The tree holds every sequence that spells a name not yet made; as the

@@ -24,7 +24,8 @@ namespace names {
 // drawing until a new name comes, without the waiting.
 class UniqueNames {
 public:
-    UniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, const FilteredDraw* filtered = nullptr);
+    // `paths` are those of the names the list may hold (of every name, without a filter).
+    UniqueNames(const Vocabulary<Syllable>& tables, const FilterPaths& paths);
 
     // While drawing as for any list: true when `name` is new; it is then
     // counted as made.
@@ -42,8 +43,7 @@ private:
     std::string_view spell(const DrawnName& name);
 
     Vocabulary<Syllable> tables_;
-    std::uint32_t leading_;
-    const FilteredDraw* filtered_;
+    const FilterPaths& paths_;
     SpellingSet made_;
     std::string spelling_;
     std::uint64_t repeats_ = 0;
@@ -58,11 +58,11 @@ private:
 // each to visit(const DrawnName&), which returns false to stop. count must not
 // exceed the number of different names (that pass). False when visit stopped.
 template <ThirtyTwoBitSource Rng, class Visit>
-bool drawUniqueNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, std::uint64_t count, Rng& rng,
+bool drawUniqueNames(const Vocabulary<Syllable>& tables, const FilterPaths& paths, std::uint64_t count, Rng& rng,
                      Visit&& visit, const FilteredDraw* filtered = nullptr)
 {
-    UniqueNames unique(tables, leading, filtered);
-    std::vector<std::uint32_t> positions(leading + 1);
+    UniqueNames unique(tables, paths);
+    std::vector<std::uint32_t> positions(paths.leading() + 1);
     for (std::uint64_t made = 0; made < count;) {
         if (unique.switchToRest()) {
             for (; made < count; ++made)

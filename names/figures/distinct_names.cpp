@@ -14,14 +14,14 @@
 namespace names {
 namespace {
 
-// A trie of one table's entries, letter by letter (LetterNumbers::encode()).
+// A trie of one table's different entries, letter by letter (LetterNumbers::encode()).
 class Trie {
 public:
-    Trie(std::span<const Syllable> table, const LetterNumbers& letters) : nodes_(1)
+    explicit Trie(std::span<const FilterEntry> table) : nodes_(1)
     {
-        for (const Syllable& s : table) {
+        for (const FilterEntry& entry : table) {
             std::uint32_t node = 0;
-            for (const char c : letters.encode(s.text())) {
+            for (const char c : entry.letters) {
                 const auto letter = static_cast<unsigned char>(c);
                 auto& edges = nodes_[node].edges;
                 const auto it
@@ -77,12 +77,11 @@ constexpr std::size_t maxRememberedSets = std::size_t{1} << 20;
 // counted once per set.
 class DistinctCounter {
 public:
-    DistinctCounter(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter)
-        : letters_(tables, filter),
-          filter_(filter, letters_),
-          syllables_(tables.syllables, letters_),
-          endings_(tables.endings, letters_),
-          leading_(leading),
+    explicit DistinctCounter(const FilterPaths& paths)
+        : filter_(paths.automaton()),
+          syllables_(paths.leading() > 0 ? paths.entries(0) : std::span<const FilterEntry>()),
+          endings_(paths.entries(paths.leading())),
+          leading_(paths.leading()),
           stride_(static_cast<std::uint32_t>(std::max(syllables_.size(), endings_.size())))
     { }
 
@@ -136,8 +135,7 @@ private:
         return total;
     }
 
-    LetterNumbers letters_;
-    FilterAutomaton filter_;
+    const FilterAutomaton& filter_;
     Trie syllables_;
     Trie endings_;
     std::uint32_t leading_;
@@ -150,17 +148,11 @@ constexpr std::uint64_t maxListedBytes = maxListedSequences * 3 * Syllable::capa
 
 } // namespace
 
-WideUnsigned countDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter)
+WideUnsigned countDistinctNames(const FilterPaths& paths)
 {
-    if (tables.endings.empty() || (leading > 0 && tables.syllables.empty()))
+    if (paths.passingDraws().isZero())
         return 0;
-    return DistinctCounter(tables, leading, filter).count();
-}
-
-std::optional<SpelledSequences> SpelledSequences::list(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                       std::uint64_t maxSequences)
-{
-    return list(FilterPaths(tables, leading, {}), maxSequences);
+    return DistinctCounter(paths).count();
 }
 
 std::optional<SpelledSequences> SpelledSequences::list(const FilterPaths& paths, std::uint64_t maxSequences)
@@ -242,10 +234,9 @@ void SpelledSequences::entries(std::size_t i, std::span<std::uint32_t> positions
     std::copy_n(positions_.begin() + static_cast<std::ptrdiff_t>(first), leading_ + 1, positions.begin());
 }
 
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                           std::uint64_t maxSequences, const LetterFilter& filter)
+std::optional<std::vector<WeightedName>> listDistinctNames(const FilterPaths& paths, std::uint64_t maxSequences)
 {
-    const auto sequences = SpelledSequences::list(FilterPaths(tables, leading, filter), maxSequences);
+    const auto sequences = SpelledSequences::list(paths, maxSequences);
     if (!sequences)
         return std::nullopt;
     std::vector<WeightedName> list;

@@ -17,14 +17,14 @@ namespace names {
 
 // The different names one pair of tables makes, for a given number of leading
 // syllables (a name is `leading` syllables and one ending), of those a filter
-// passes (all of them for a filter that is off). Names are told apart by
+// passes (all of them for a filter that asks nothing): the names its paths
+// (filter_paths.h), worked out once, lead to. Names are told apart by
 // spelling: two different draws that spell the same string (a + ta and at +
 // a) are one name. The tables' entries must be whole letters (letters.h).
 
-// The number of different names: exact. Throws FilterTooIntricate when the
-// filter leaves too many cases to count them.
-WideUnsigned countDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                const LetterFilter& filter = {});
+// The number of different names the paths lead to: exact. Throws
+// FilterTooIntricate when the filter leaves too many cases to count them.
+WideUnsigned countDistinctNames(const FilterPaths& paths);
 
 // Listing the different names is worth it up to about this many syllable
 // sequences of three syllables (three-syllable names take 91 * 91 * 43 of
@@ -40,8 +40,6 @@ public:
     // Nothing when there are more than maxSequences sequences (fewer for
     // names of more than three syllables), or their draws exceed 64 bits.
     static std::optional<SpelledSequences> list(const FilterPaths& paths, std::uint64_t maxSequences);
-    static std::optional<SpelledSequences> list(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                std::uint64_t maxSequences);
 
     std::size_t size() const { return order_.size(); }
     std::string_view spelling(std::size_t i) const;
@@ -72,7 +70,6 @@ struct WeightedName {
 // Every different name the filter passes with its weight, sorted by text;
 // nothing when listing them would take more than maxSequences syllable
 // sequences (see SpelledSequences::list()).
-std::optional<std::vector<WeightedName>> listDistinctNames(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                                                           std::uint64_t maxSequences, const LetterFilter& filter = {});
+std::optional<std::vector<WeightedName>> listDistinctNames(const FilterPaths& paths, std::uint64_t maxSequences);
 
 } // namespace names

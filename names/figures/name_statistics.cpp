@@ -41,16 +41,16 @@ double NameStatistics::twoAlike() const { return ratio(pairsAlike, draws * draws
 
 double NameStatistics::threeAlike() const { return ratio(triplesAlike, draws * draws * draws); }
 
-NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter)
+NameStatistics nameStatistics(const FilterPaths& paths)
 {
     NameStatistics stats;
-    stats.distinctNames = countDistinctNames(tables, leading, filter);
-    stats.draws = FilterPaths(tables, leading, filter).passingDraws();
+    stats.distinctNames = countDistinctNames(paths);
+    stats.draws = paths.passingDraws();
     if (stats.distinctNames.isZero())
         return stats;
-    stats.pairsAlike = namesAlikeNumerator(tables, leading, 2, filter);
-    stats.triplesAlike = namesAlikeNumerator(tables, leading, 3, filter);
-    if (const auto list = listDistinctNames(tables, leading, maxListedSequences, filter)) {
+    stats.pairsAlike = namesAlikeNumerator(paths, 2);
+    stats.triplesAlike = namesAlikeNumerator(paths, 3);
+    if (const auto list = listDistinctNames(paths, maxListedSequences)) {
         const auto draws = static_cast<double>(stats.draws.saturated64());
         stats.probabilities.reserve(list->size());
         for (const auto& name : *list)

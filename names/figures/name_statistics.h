@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/figures/distinct_names.h"
+#include "names/figures/filter_paths.h"
 #include "names/figures/names_alike.h"
 #include "names/figures/wide_unsigned.h"
 #include "names/tables/name_filter.h"
@@ -48,9 +49,9 @@ struct NameStatistics {
     double threeAlike() const;
 };
 
-// Throws FilterTooIntricate when the filter leaves too many cases to count.
-NameStatistics nameStatistics(const Vocabulary<Syllable>& tables, std::uint32_t leading,
-                              const LetterFilter& filter = {});
+// The figures of the names the paths lead to. Throws FilterTooIntricate when
+// the filter leaves too many cases to count.
+NameStatistics nameStatistics(const FilterPaths& paths);
 
 // The probability that a list of n names holds some name more than once.
 Figure repeatChance(const NameStatistics& stats, std::uint64_t n);

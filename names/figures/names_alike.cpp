@@ -23,12 +23,11 @@ namespace {
 // one entry and the states are few.
 class AlikeCounter {
 public:
-    AlikeCounter(const Vocabulary<Syllable>& tables, std::uint32_t leading, unsigned copies, const LetterFilter& filter)
-        : paths_(tables, leading, filter), leading_(leading), copies_(copies)
+    AlikeCounter(const FilterPaths& paths, unsigned copies) : paths_(paths), leading_(paths.leading()), copies_(copies)
     {
         if (copies < 2 || copies > maxCopies)
             throw std::invalid_argument("names alike: 2 or 3 copies");
-        if (leading >= UINT8_MAX)
+        if (leading_ >= UINT8_MAX)
             throw std::invalid_argument("names alike: fewer than 255 syllables");
     }
 
@@ -135,7 +134,7 @@ private:
         return total;
     }
 
-    FilterPaths paths_; // for its letters, its automaton, its live states and the tables' entries
+    const FilterPaths& paths_; // for its automaton, its live states and the tables' entries
     std::uint32_t leading_;
     unsigned copies_;
     std::unordered_map<Key, WideUnsigned, KeyHash> memo_;
@@ -149,10 +148,9 @@ WideUnsigned drawCount(const Vocabulary<Syllable>& tables, std::uint32_t leading
         * static_cast<std::uint32_t>(tables.endings.size());
 }
 
-WideUnsigned namesAlikeNumerator(const Vocabulary<Syllable>& tables, std::uint32_t leading, unsigned copies,
-                                 const LetterFilter& filter)
+WideUnsigned namesAlikeNumerator(const FilterPaths& paths, unsigned copies)
 {
-    return AlikeCounter(tables, leading, copies, filter).count();
+    return AlikeCounter(paths, copies).count();
 }
 
 } // namespace names

@@ -16,16 +16,17 @@ void writeFigure(Object& object, const Figure& figure)
 
 } // namespace
 
-std::string figuresJson(const NameRequest& request, const NameStatistics& stats)
+std::string figuresJson(const PreparedRequest& prepared, const NameStatistics& stats)
 {
+    const NameRequest& request = prepared.request();
     std::string text;
     JsonText out(text);
     JsonObject object(out);
     object.string("kind", request.kind == NameKind::Man ? "man" : "woman");
     object.whole("syllables", request.syllables);
     object.whole("count", request.count);
-    if (const auto letters = lettersOf(request.filter))
-        object.string("filter", describeFilter(*letters));
+    if (request.filter.isOn())
+        object.string("filter", describeFilter(prepared.letters()));
     object.string("different_names", stats.distinctNames.toString());
     object.real("two_alike", stats.twoAlike());
     object.object("repeat_chance", [&](auto& figure) { writeFigure(figure, repeatChance(stats, request.count)); });

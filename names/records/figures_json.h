@@ -1,6 +1,6 @@
 #pragma once
 
-#include "names/draw/name_request.h"
+#include "names/draw/prepared_request.h"
 #include "names/figures/name_statistics.h"
 
 #include <string>
@@ -14,6 +14,6 @@ namespace names {
 //    "two_alike":…,
 //    "repeat_chance":{"value":…,"low":…,"high":…,"exact":false},
 //    "expected_repeats":{"value":…,"low":…,"high":…,"exact":false}}
-std::string figuresJson(const NameRequest& request, const NameStatistics& stats);
+std::string figuresJson(const PreparedRequest& prepared, const NameStatistics& stats);
 
 } // namespace names

@@ -1,5 +1,7 @@
 #include "names/records/figures_table.h"
 
+#include "names/tables/word_list.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,27 +87,28 @@ using FigureRow = std::array<std::string, 3>;
 std::vector<FigureRow> figureRows(const NameRequest& request, const NameStatistics& stats)
 {
     const auto n = std::to_string(request.count);
+    const auto names = counted(request.count, "name", "names");
     const auto [repeatValue, repeatNote] = valueAndNote(repeatChance(stats, request.count), true);
     const auto [repeatsValue, repeatsNote] = valueAndNote(expectedRepeats(stats, request.count), false);
     return {
         {"different names", stats.distinctNames.toString(), "exact"},
         {"two names alike", oneIn(stats.twoAlike()), "exact"},
-        {"a repeat among " + n + " names", repeatValue, repeatNote},
+        {"a repeat among " + names, repeatValue, repeatNote},
         {"expected repeats among " + n, repeatsValue, repeatsNote},
     };
 }
 
 } // namespace
 
-std::string figuresTable(const NameRequest& request, const NameStatistics& stats)
+std::string figuresTable(const PreparedRequest& prepared, const NameStatistics& stats)
 {
-    const auto rows = figureRows(request, stats);
+    const auto rows = figureRows(prepared.request(), stats);
     std::array<std::size_t, 2> width{};
     for (const auto& row : rows)
         for (std::size_t c = 0; c < width.size(); ++c)
             width[c] = std::max(width[c], row[c].size());
 
-    std::string table = describeNames(request) + ":\n";
+    std::string table = prepared.describe() + ":\n";
     for (const auto& row : rows) {
         table += "  " + row[0] + std::string(width[0] - row[0].size() + 2, ' ');
         table += std::string(width[1] - row[1].size(), ' ') + row[1] + "  " + row[2] + "\n";
@@ -113,13 +116,13 @@ std::string figuresTable(const NameRequest& request, const NameStatistics& stats
     return table;
 }
 
-std::string figuresLine(const NameRequest& request, const NameStatistics& stats)
+std::string figuresLine(const PreparedRequest& prepared, const NameStatistics& stats)
 {
-    const auto rows = figureRows(request, stats);
-    const auto& [different, differentValue, differentNote] = rows[0];
+    const auto rows = figureRows(prepared.request(), stats);
+    const auto& different = rows[0];
     const auto& [repeat, repeatValue, repeatNote] = rows[2];
-    return differentValue + " " + different + " (" + differentNote + "); " + repeat + ": " + repeatValue + " ("
-        + repeatNote + ")";
+    return counted(different[1], "different name", "different names") + " (" + different[2] + "); " + repeat + ": "
+        + repeatValue + " (" + repeatNote + ")";
 }
 
 } // namespace names

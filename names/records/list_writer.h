@@ -2,8 +2,9 @@
 
 #include "names/draw/line_end.h"
 #include "names/draw/make_names.h"
-#include "names/draw/name_request.h"
 #include "names/draw/name_sinks.h"
+#include "names/draw/prepared_request.h"
+#include "names/records/list_formats.h"
 #include "names/records/record_fields.h"
 #include "names/records/record_formats.h"
 #include "names/records/record_pieces.h"
@@ -14,13 +15,6 @@
 #include <string_view>
 
 namespace names {
-
-// How a list of names is written.
-enum class ListFormat {
-    Text, // a name a line, UTF-8 (or the 8-bit codes), with the saying columns if asked for
-    Tsv,  // a header line, then a record a line (record_fields.h)
-    Json, // a record a line, as JSON Lines
-};
 
 struct ListStyle {
     ListFormat format = ListFormat::Text;
@@ -34,34 +28,35 @@ namespace detail {
 // Each name as drawn, written by write(at, record) into room of `lineBytes`
 // bytes, after `header`.
 template <ThirtyTwoBitSource Rng, TextSink Sink, class Write>
-bool writeLines(const NameRequest& request, Rng& rng, Sink& sink, const RecordPieces& pieces, std::size_t lineBytes,
-                std::string_view header, Write write)
+bool writeLines(const PreparedRequest& prepared, Rng& rng, Sink& sink, const RecordPieces& pieces,
+                std::size_t lineBytes, std::string_view header, Write write)
 {
     PieceCursor headerLine(sink.room(header.size()));
     headerLine.append(header);
-    return sink.commit(headerLine.end()) && makeNames(request, rng, [&](const DrawnName& name) {
+    return sink.commit(headerLine.end()) && makeNames(prepared, rng, [&](const DrawnName& name) {
                return sink.commit(write(sink.room(lineBytes), NameRecord(name, pieces)));
            });
 }
 
 } // namespace detail
 
-// Writes the names of the request, in the style, to the sink (name_sinks.h);
-// the same seed gives the same names in every style. Throws as makeNames()
-// does; false when the sink stopped. A plain list is written by the
-// generator's own loop, the rest name by name from pieces made once.
+// Writes the names of the prepared request, in the style, to the sink
+// (name_sinks.h); the same seed gives the same names in every style. False
+// when the sink stopped. A plain list is written by the generator's own loop,
+// the rest name by name from pieces made once.
 template <ThirtyTwoBitSource Rng, TextSink Sink>
-bool writeList(const NameRequest& request, const ListStyle& style, Rng& rng, Sink& sink)
+bool writeList(const PreparedRequest& prepared, const ListStyle& style, Rng& rng, Sink& sink)
 {
+    const NameRequest& request = prepared.request();
     switch (style.format) {
     case ListFormat::Json: {
         const RecordPieces pieces(request.kind, jsonPieces);
-        return detail::writeLines(request, rng, sink, pieces, recordBytes(request.syllables), {}, writeJsonRecord);
+        return detail::writeLines(prepared, rng, sink, pieces, recordBytes(request.syllables), {}, writeJsonRecord);
     }
     case ListFormat::Tsv: {
         const RecordPieces pieces(request.kind, tsvPieces);
         return detail::writeLines(
-            request, rng, sink, pieces, recordBytes(request.syllables), tsvHeader(style.lineEnd),
+            prepared, rng, sink, pieces, recordBytes(request.syllables), tsvHeader(style.lineEnd),
             [&](char* at, const NameRecord& record) { return writeTsvRecord(at, record, style.lineEnd); });
     }
     case ListFormat::Text:
@@ -69,15 +64,15 @@ bool writeList(const NameRequest& request, const ListStyle& style, Rng& rng, Sin
     }
     if (style.saying.any()) {
         const RecordPieces pieces(request.kind, sayingPieces);
-        return detail::writeLines(request, rng, sink, pieces, sayingBytes(request.syllables), {},
+        return detail::writeLines(prepared, rng, sink, pieces, sayingBytes(request.syllables), {},
                                   [&](char* at, const NameRecord& record) {
                                       return writeSayingColumns(at, record, style.saying, style.lineEnd);
                                   });
     }
     if (style.legacy)
-        return makeNames(request, TextForm{vocabularyFor(request.kind), style.lineEnd}, rng, sink);
+        return makeNames(prepared, TextForm{vocabularyFor(request.kind), style.lineEnd}, rng, sink);
     const DisplayVocabulary display(request.kind);
-    return makeNames(request, TextForm{display.vocabulary(), style.lineEnd}, rng, sink);
+    return makeNames(prepared, TextForm{display.vocabulary(), style.lineEnd}, rng, sink);
 }
 
 } // namespace names

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace names {
 namespace {
@@ -41,6 +43,17 @@ std::vector<PhoneticText> sortedLetters(std::initializer_list<const SyllableTabl
     return letters;
 }
 
+std::size_t mostLetters(std::span<const Syllable> table)
+{
+    std::size_t most = 0;
+    for (const Syllable& entry : table) {
+        std::size_t letters = 0;
+        forEachLetter(entry.text(), [&](std::string_view) { ++letters; });
+        most = std::max(most, letters);
+    }
+    return most;
+}
+
 constexpr std::array<AsciiStandIn, 9> standIns{{
     {'?', "\u0294", "\u0294"},           // ʔ
     {'@', "\u0259", "\u0259"},           // ə
@@ -58,14 +71,26 @@ constexpr char32_t combiningCaron = 0x030C;
 // but a keyboard may type it.
 constexpr char32_t combiningKoronis = 0x0343;
 
-// A character as an error message shows it: itself in quotes, unless it
-// would not show as itself there (a control, a mark on its own, an invisible
-// or reordering character), then its code point.
+// Whether a character would not show as itself in an error message: a
+// control, a mark on its own, a space other than the plain one (which looks
+// like it), a filler, a variation selector, or an invisible or reordering
+// character.
+bool unseen(char32_t c)
+{
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x00, 0x1F},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x0300, 0x036F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},   {0x3000, 0x3000},
+        {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xE0000, 0xE007F}, {0xE0100, 0xE01EF},
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// A character as an error message shows it: itself in quotes, or its code
+// point where it would not show as itself there.
 std::string shown(char32_t c, std::string_view utf8)
 {
-    const bool invisible = c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x0300 && c <= 0x036F) || c == 0x061C
-        || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-    if (!invisible) {
+    if (!unseen(c)) {
         // Appended, not concatenated: GCC 12 at -O3 warns falsely about "'" + string.
         std::string quoted = "'";
         quoted.append(utf8);
@@ -123,6 +148,11 @@ std::vector<PhoneticText> lettersOfTheNames(NameKind kind)
 {
     return kind == NameKind::Man ? sortedLetters({&ManSyllables, &ManEndings})
                                  : sortedLetters({&WomanSyllables, &WomanEndings});
+}
+
+std::size_t longestNameLetters(const Vocabulary<Syllable>& tables, std::uint32_t leading)
+{
+    return mostLetters(tables.syllables) * leading + mostLetters(tables.endings);
 }
 
 std::vector<PhoneticText> specialLetters(NameKind kind)

@@ -4,6 +4,7 @@
 #include "names/tables/syllable_tables.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ void forEachLetter(std::string_view phonetic, Visit visit)
 // the alphabet (a c c̓ č e ə ...): of one kind's tables, or of both kinds'.
 std::span<const PhoneticText> lettersOfTheNames();
 std::vector<PhoneticText> lettersOfTheNames(NameKind kind);
+
+// The most letters a name of `leading` syllables and an ending has.
+std::size_t longestNameLetters(const Vocabulary<Syllable>& tables, std::uint32_t leading);
 
 // The letters an ordinary keyboard has no key for: all but the plain ASCII ones.
 std::vector<PhoneticText> specialLetters(NameKind kind);

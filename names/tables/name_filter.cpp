@@ -2,8 +2,10 @@
 
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
+#include "names/tables/whole_number.h"
 #include "names/tables/word_list.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -11,16 +13,23 @@
 namespace names {
 namespace {
 
-using Part = FilterError::Part;
+using Part = FilterPart;
 
-std::variant<std::vector<PhoneticText>, FilterError> read(std::string_view typed, Part part, bool isSet)
+std::variant<std::vector<PhoneticText>, FilterError> read(std::string_view typed, Part part,
+                                                          std::optional<std::size_t> longestName)
 {
+    const bool isSet = filterPart(part).holds == FilterValue::Letters;
     auto letters = readLetters(typed, isSet);
     if (auto* error = std::get_if<LetterError>(&letters))
         return FilterError{part, std::move(error->message)};
     auto& read = std::get<std::vector<PhoneticText>>(letters);
-    if (!isSet && read.size() > maxFilterTextLetters)
+    if (!isSet && read.size() > maxFilterTextLetters) {
+        if (longestName && read.size() > *longestName)
+            return FilterError{part,
+                               "the text is longer than any name asked for (at most "
+                                   + counted(*longestName, "letter", "letters") + ")"};
         return FilterError{part, "the text is longer than " + std::to_string(maxFilterTextLetters) + " letters"};
+    }
     return std::move(read);
 }
 
@@ -32,35 +41,96 @@ std::string quoted(const std::vector<PhoneticText>& letters, std::string_view be
     return text + "'";
 }
 
-std::string letters(std::uint32_t n) { return std::to_string(n) + (n == 1 ? " letter" : " letters"); }
+std::string letters(std::uint32_t n) { return counted(n, "letter", "letters"); }
+
+// The text a part of the filter holds, for the parts that hold text.
+const std::string* textOf(const NameFilter& filter, Part part)
+{
+    switch (part) {
+    case Part::BeginsWith:
+        return &filter.beginsWith;
+    case Part::EndsWith:
+        return &filter.endsWith;
+    case Part::Contains:
+        return &filter.contains;
+    case Part::Avoid:
+        return &filter.avoid;
+    case Part::Only:
+        return &filter.only;
+    case Part::MinLetters:
+    case Part::MaxLetters:
+        break;
+    }
+    return nullptr;
+}
+
+std::string* textOf(NameFilter& filter, Part part)
+{
+    return const_cast<std::string*>(textOf(std::as_const(filter), part));
+}
 
 } // namespace
 
-std::string_view filterPartKey(FilterError::Part part)
+std::string typedPart(const NameFilter& filter, FilterPart part)
 {
-    static constexpr std::string_view keys[]
-        = {"begins-with", "ends-with", "contains", "avoid", "only", "min-letters", "max-letters"};
-    static_assert(std::size(keys) == static_cast<std::size_t>(Part::MaxLetters) + 1, "a key for each part");
-    return keys[static_cast<std::size_t>(part)];
+    if (const std::string* text = textOf(filter, part))
+        return *text;
+    if (part == Part::MinLetters)
+        return filter.minLetters > 0 ? std::to_string(filter.minLetters) : "";
+    return filter.maxLetters ? std::to_string(*filter.maxLetters) : "";
 }
 
-std::variant<LetterFilter, FilterError> readFilter(const NameFilter& filter)
+bool setTypedPart(NameFilter& filter, FilterPart part, std::string_view typed)
+{
+    if (std::string* text = textOf(filter, part)) {
+        *text = typed;
+        return true;
+    }
+    std::optional<std::uint32_t> count;
+    if (!typed.empty()) {
+        const auto number = readWholeNumber(typed);
+        if (!number || *number > maxFilterLetterCount)
+            return false;
+        count = static_cast<std::uint32_t>(*number);
+    }
+    if (part == Part::MinLetters)
+        filter.minLetters = count.value_or(0);
+    else
+        filter.maxLetters = count;
+    return true;
+}
+
+bool asksNothing(FilterPart part, std::string_view typed)
+{
+    if (filterPart(part).holds == FilterValue::Letters)
+        return typed.find_first_not_of(" ,") == std::string_view::npos;
+    return typed.empty();
+}
+
+bool NameFilter::isOn() const
+{
+    return std::any_of(filterParts().begin(), filterParts().end(), [this](const FilterPartInfo& info) {
+        return !asksNothing(info.part, typedPart(*this, info.part));
+    });
+}
+
+std::variant<LetterFilter, FilterError> readFilter(const NameFilter& filter, std::optional<std::size_t> longestName)
 {
     LetterFilter out;
-    const std::pair<const std::string*, std::pair<std::vector<PhoneticText>*, Part>> texts[] = {
-        {&filter.beginsWith, {&out.beginsWith, Part::BeginsWith}},
-        {&filter.endsWith, {&out.endsWith, Part::EndsWith}},
-        {&filter.contains, {&out.contains, Part::Contains}},
-        {&filter.avoid, {&out.avoid, Part::Avoid}},
+    const std::pair<Part, std::vector<PhoneticText>*> texts[] = {
+        {Part::BeginsWith, &out.beginsWith},
+        {Part::EndsWith, &out.endsWith},
+        {Part::Contains, &out.contains},
+        {Part::Avoid, &out.avoid},
     };
-    for (const auto& [typed, target] : texts) {
-        auto letters = read(*typed, target.second, target.second == Part::Avoid);
+    for (const auto& [part, target] : texts) {
+        auto letters = read(*textOf(filter, part), part, longestName);
         if (auto* error = std::get_if<FilterError>(&letters))
             return std::move(*error);
-        *target.first = std::move(std::get<std::vector<PhoneticText>>(letters));
+        *target = std::move(std::get<std::vector<PhoneticText>>(letters));
     }
-    if (!filter.only.empty()) {
-        auto letters = read(filter.only, Part::Only, true);
+    if (!asksNothing(Part::Only, filter.only)) {
+        auto letters = read(filter.only, Part::Only, longestName);
         if (auto* error = std::get_if<FilterError>(&letters))
             return std::move(*error);
         out.only = std::move(std::get<std::vector<PhoneticText>>(letters));

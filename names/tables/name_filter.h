@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/tables/filter_parts.h"
 #include "names/tables/phonetic_text.h"
 
 #include <cstdint>
@@ -13,8 +14,11 @@ namespace names {
 
 // Which names a list keeps, as a user gives it: texts in the display form
 // (or with the ASCII stand-ins, letters.h), compared letter by letter, and
-// numbers of letters. Every part left empty (or 0, or none) keeps every
-// name; the parts together keep the names that pass them all.
+// numbers of letters. Every part that asks nothing (empty, 0, none, or a
+// list of letters that holds only spaces and commas) keeps every name; the
+// parts together keep the names that pass them all. The faces reach the
+// parts through their descriptions (filter_parts.h), with typedPart() and
+// setTypedPart().
 struct NameFilter {
     std::string beginsWith = {};
     std::string endsWith = {};
@@ -24,11 +28,8 @@ struct NameFilter {
     std::uint32_t minLetters = 0;
     std::optional<std::uint32_t> maxLetters = {};
 
-    bool isOn() const
-    {
-        return !beginsWith.empty() || !endsWith.empty() || !contains.empty() || !avoid.empty() || !only.empty()
-            || minLetters > 0 || maxLetters.has_value();
-    }
+    // Whether some part asks something of a name.
+    bool isOn() const;
     friend bool operator==(const NameFilter&, const NameFilter&) = default;
 };
 
@@ -48,24 +49,34 @@ struct LetterFilter {
     std::optional<std::uint32_t> maxLetters;
 };
 
+// A part's value as it is typed: its text, or its number in digits; empty
+// when it asks nothing.
+std::string typedPart(const NameFilter& filter, FilterPart part);
+
+// Puts a typed value into a part; an empty one clears it. False, and the
+// filter as it was, for a number of letters that is no whole number
+// (whole_number.h) from 0 to maxFilterLetterCount. Texts are read when the
+// filter is (readFilter()).
+bool setTypedPart(NameFilter& filter, FilterPart part, std::string_view typed);
+
+// Whether a typed value asks nothing of a name: it is empty, or it is a list
+// of letters that holds only spaces and commas.
+bool asksNothing(FilterPart part, std::string_view typed);
+
 // The part of a filter that is wrong, and one line that says why, without
 // naming the part (each face names it in its own words).
 struct FilterError {
-    enum class Part { BeginsWith, EndsWith, Contains, Avoid, Only, MinLetters, MaxLetters };
-    Part part;
+    FilterPart part;
     std::string message;
 };
 
-// How the tool's options and the web page's fields and links name a part of
-// the filter: "begins-with", "ends-with", "contains", "avoid", "only",
-// "min-letters" and "max-letters".
-std::string_view filterPartKey(FilterError::Part part);
-
 // The filter's letters, or what is wrong with it: a text that is not UTF-8,
 // a letter the names do not have, a text of more than maxFilterTextLetters
-// letters, a number of letters above maxFilterLetterCount, or at least more
-// letters than at most.
-std::variant<LetterFilter, FilterError> readFilter(const NameFilter& filter);
+// letters (saying so in other words when it is also longer than
+// `longestName`, the letters of the longest name asked for), a number of
+// letters above maxFilterLetterCount, or at least more letters than at most.
+std::variant<LetterFilter, FilterError> readFilter(const NameFilter& filter,
+                                                   std::optional<std::size_t> longestName = std::nullopt);
 
 // What the filter asks of a name, in words, its texts in the display form:
 // "begins with 'ƛ̓' and has at most 7 letters" (of names, `plural`: "begin

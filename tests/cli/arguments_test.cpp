@@ -139,7 +139,14 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
          0,
          "man's names of 3 syllables that begin with '\u019B\u0313' and have at most 7 letters:",
          5},
-        {{"--begins-with", "", "--only", "", "-c5", "--seed", "1"}, 0, seedOne, 5}, // empty: no filter
+        {{"--begins-with", "", "--ends-with=", "-c5", "--seed", "1"}, 0, seedOne, 5}, // an empty text: no filter
+        // A list of letters without a letter is an empty value.
+        {{"--only", ""}, 2, "ondrel-names-cli: --only takes letters, not ''"},
+        {{"--avoid", ","}, 2, "ondrel-names-cli: --avoid takes letters, not ','"},
+        {{"--stats", "--avoid= "}, 2, "ondrel-names-cli: --avoid takes letters, not ' '"},
+        {{"--min-letters="},
+         2,
+         "ondrel-names-cli: --min-letters takes a whole number of letters from 0 to 1000, not ''"},
         {{"-s", "2", "--begins-with", "x\u030Cw"},
          2,
          "ondrel-names-cli: no woman's name of 2 syllables begins with 'x\u030Cw'"},

@@ -5,17 +5,16 @@
 // Each function that returns text returns it in one buffer that the next such
 // call replaces: the caller copies it out at once.
 
-#include "names/draw/name_request.h"
+#include "names/draw/prepared_request.h"
 #include "names/draw/typed_request.h"
-#include "names/figures/name_statistics.h"
 #include "names/records/about_notes.h"
 #include "names/records/figures_table.h"
 #include "names/records/json_writer.h"
 #include "names/records/list_writer.h"
-#include "names/saying/name_saying.h"
+#include "names/saying/saying_rows.h"
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
-#include "names/tables/name_parser.h"
+#include "names/tables/whole_number.h"
 #include "platform/core/numeric_text.h"
 #include "platform/core/random_source.h"
 #include "platform/core/version.h"
@@ -23,11 +22,11 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,9 +40,10 @@ constexpr std::size_t blockBytes = 64 * 1024;
 // Room a syllable takes in UTF-8, at least (the line end is one more byte).
 constexpr std::size_t leastSyllableBytes = 2;
 
-// The list being made: its request, where its draw is, and how many names are left.
+// The list being made: its request, prepared once for all its blocks, where
+// its draw is, and how many names are left.
 struct ListInProgress {
-    names::NameRequest request;
+    std::optional<names::PreparedRequest> prepared;
     platform::RandomSource rng{0};
     std::uint64_t left = 0;
 };
@@ -68,16 +68,6 @@ const char* replyWith(std::string text)
 
 names::NameKind kindOf(int man) { return man ? names::NameKind::Man : names::NameKind::Woman; }
 
-// A whole number as the tool reads its seed: decimal digits only, within 64 bits.
-std::optional<std::uint64_t> wholeNumberOf(std::string_view text)
-{
-    std::uint64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
 // The filter the page's fields hold, for every list and figure until the
 // fields change; not usable while a field holds what is no filter.
 struct PageFilter {
@@ -96,19 +86,13 @@ names::NameRequest requestOf(int man, unsigned syllables, unsigned count)
     return names::NameRequest{kindOf(man), syllables, count, false, pageFilter().filter};
 }
 
-// A number of letters as typed into a field, spaces around it ignored:
-// nothing for an empty field, false for what is no whole number from 0 to
-// the core's bound.
-bool readLetterCount(std::string_view typed, std::optional<std::uint32_t>& count)
+// A field's text without the spaces around it.
+std::string_view trimmed(std::string_view typed)
 {
     const auto first = typed.find_first_not_of(' ');
     if (first == std::string_view::npos)
-        return true;
-    const auto number = wholeNumberOf(typed.substr(first, typed.find_last_not_of(' ') + 1 - first));
-    if (!number || *number > names::maxFilterLetterCount)
-        return false;
-    count = static_cast<std::uint32_t>(*number);
-    return true;
+        return {};
+    return typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
 }
 
 } // namespace
@@ -156,13 +140,14 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_fresh_seed()
 // number or the request cannot be made.
 EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText)
 {
-    const auto seed = wholeNumberOf(seedText);
-    const names::NameRequest request = requestOf(man, syllables, count);
-    if (!seed || !pageFilter().usable || names::validate(request)) {
-        list().left = 0;
+    const auto seed = names::readWholeNumber(seedText);
+    auto prepared = names::prepare(requestOf(man, syllables, count));
+    auto* ready = std::get_if<names::PreparedRequest>(&prepared);
+    if (!seed || !pageFilter().usable || !ready) {
+        list() = ListInProgress{};
         return 0;
     }
-    list() = ListInProgress{request, platform::RandomSource(*seed), request.count};
+    list() = ListInProgress{std::move(*ready), platform::RandomSource(*seed), count};
     return 1;
 }
 
@@ -172,11 +157,13 @@ EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned
 EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
 {
     ListInProgress& inProgress = list();
-    names::NameRequest block = inProgress.request;
-    block.count = std::min<std::uint64_t>(inProgress.left, blockBytes / (block.syllables * leastSyllableBytes + 1));
-    inProgress.left -= block.count;
     names::StringSink sink(reply());
-    names::writeList(block, names::ListStyle{}, inProgress.rng, sink);
+    if (inProgress.prepared && inProgress.left > 0) {
+        const std::uint64_t names = std::min<std::uint64_t>(
+            inProgress.left, blockBytes / (inProgress.prepared->request().syllables * leastSyllableBytes + 1));
+        inProgress.left -= names;
+        names::writeList(inProgress.prepared->withCount(names), names::ListStyle{}, inProgress.rng, sink);
+    }
     return reply().c_str();
 }
 
@@ -184,12 +171,13 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
 // (figuresLine()); empty when it cannot be made.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables, unsigned count)
 {
-    const names::NameRequest request = requestOf(man, syllables, count);
-    if (!pageFilter().usable || names::validate(request))
+    const auto prepared = names::prepare(requestOf(man, syllables, count));
+    const auto* ready = std::get_if<names::PreparedRequest>(&prepared);
+    if (!pageFilter().usable || !ready)
         return replyWith({});
-    const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables(),
-                                             names::lettersOf(request.filter).value_or(names::LetterFilter{}));
-    return replyWith(names::figuresLine(request, stats));
+    const auto stats = names::requestFigures(*ready);
+    const auto* figures = std::get_if<names::NameStatistics>(&stats);
+    return replyWith(figures ? names::figuresLine(*ready, *figures) : std::string());
 }
 
 // Sets the filter of the lists and figures that follow from the texts of the
@@ -216,18 +204,16 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, 
         json.close();
         return replyWith(std::move(text));
     };
-    const std::string countText
-        = "takes a whole number of letters from 0 to " + std::to_string(names::maxFilterLetterCount);
-    std::optional<std::uint32_t> least;
-    if (!readLetterCount(minLetters, least))
-        return refuse(names::filterPartKey(names::FilterError::Part::MinLetters), countText);
-    if (!readLetterCount(maxLetters, page.filter.maxLetters))
-        return refuse(names::filterPartKey(names::FilterError::Part::MaxLetters), countText);
-    page.filter.minLetters = least.value_or(0);
+    for (const auto& [part, typed] :
+         {std::pair{names::FilterPart::MinLetters, minLetters}, std::pair{names::FilterPart::MaxLetters, maxLetters}}) {
+        const auto& info = names::filterPart(part);
+        if (!names::setTypedPart(page.filter, part, trimmed(typed)))
+            return refuse(info.key, "takes " + names::filterPartTakes(info));
+    }
 
     const auto passing = names::namesPassing(requestOf(man, syllables, 0));
     if (const auto* error = std::get_if<names::RequestError>(&passing))
-        return refuse(error->filterError ? names::filterPartKey(error->filterError->part) : "", error->message);
+        return refuse(error->filterError ? names::filterPart(error->filterError->part).key : "", error->message);
     json.boolean("on", page.filter.isOn());
     json.string("left", std::get<names::WideUnsigned>(passing).toString());
     json.close();
@@ -250,10 +236,10 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_special_letters(int man)
 // syllables than a name has (as in the window's list).
 EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
 {
-    const auto entries = names::parseName(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
-    if (!entries || entries->size() > names::maxSyllables)
+    const auto said = names::sayLine(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
+    if (!said)
         return replyWith({});
-    const names::NameSaying saying = names::howToSay(*entries);
+    const names::NameSaying& saying = *said;
     const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
         std::string text;
         for (const auto& part : parts)

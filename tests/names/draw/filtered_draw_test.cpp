@@ -5,6 +5,7 @@
 #include "names/tables/display_form.h"
 #include "names/tables/display_vocabulary.h"
 #include "platform/core/random_source.h"
+#include "prepared.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ TEST(FilteredDraw, NamesComeWithTheirShareOfTheDrawsThatPass)
     for (const auto& c : cases) {
         const auto letters = lettersOfFilter(c.filter);
         SCOPED_TRACE(describeFilter(letters));
-        const auto list = listDistinctNames(vocabularyFor(c.kind), c.syllables - 1, maxListedSequences, letters);
+        const auto list
+            = listDistinctNames(FilterPaths(vocabularyFor(c.kind), c.syllables - 1, letters), maxListedSequences);
         ASSERT_TRUE(list.has_value());
         std::uint64_t total = 0;
         for (const auto& name : *list)
@@ -107,7 +109,7 @@ TEST(FilteredDraw, NamesComeWithTheirShareOfTheDrawsThatPass)
         RandomSource rng(20261217);
         std::map<PhoneticText, std::uint64_t> seen;
         const auto tables = vocabularyFor(c.kind);
-        makeNames(request, rng, [&](const DrawnName& name) {
+        makeNames(testing_support::prepared(request), rng, [&](const DrawnName& name) {
             PhoneticText text;
             for (std::size_t i = 0; i < name.syllables(); ++i)
                 text += name.entry(tables, i).text();
@@ -141,7 +143,7 @@ TEST(FilteredDraw, LongNamesTakeEachEntryInProportionToTheDrawsItLeaves)
     request.filter = filter;
     RandomSource rng(5);
     std::map<std::string_view, std::uint64_t> firsts;
-    makeNames(request, rng, [&](const DrawnName& name) {
+    makeNames(testing_support::prepared(request), rng, [&](const DrawnName& name) {
         std::string text;
         for (std::size_t i = 0; i < name.syllables(); ++i)
             text += name.entry(tables, i).text();
@@ -204,15 +206,14 @@ TEST(FilteredDraw, WithoutRepeatsUpToEveryNameThatPasses)
         NameRequest request{NameKind::Woman, syllables, 0, true};
         request.filter = {.beginsWith = "\u0294", .maxLetters = 6};
         const auto letters = lettersOfFilter(request.filter);
-        const auto every = countDistinctNames(vocabularyFor(request.kind), syllables - 1, letters);
+        const auto every = countDistinctNames(FilterPaths(vocabularyFor(request.kind), syllables - 1, letters));
         request.count = every.saturated64();
-        ASSERT_FALSE(validate(request).has_value());
         std::set<std::string> made;
         std::string list;
         StringSink sink(list);
         RandomSource rng(3);
         const DisplayVocabulary display(request.kind);
-        makeNames(request, TextForm{display.vocabulary(), LineEnd::Lf}, rng, sink);
+        makeNames(testing_support::prepared(request), TextForm{display.vocabulary(), LineEnd::Lf}, rng, sink);
         for (std::size_t start = 0; start < list.size();) {
             const auto end = list.find('\n', start);
             const std::string name = list.substr(start, end - start);
@@ -222,7 +223,7 @@ TEST(FilteredDraw, WithoutRepeatsUpToEveryNameThatPasses)
         }
         EXPECT_EQ(WideUnsigned(made.size()), every);
         ++request.count;
-        const auto refused = validate(request);
+        const auto refused = testing_support::refusalOf(request);
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->reason, RequestError::Reason::MoreNamesThanExist);
         EXPECT_EQ(refused->differentNames, every);
@@ -255,17 +256,15 @@ TEST(FilteredDraw, RequestsRefuseFiltersThatReadWrongOrPassNothing)
     for (const auto& c : cases) {
         NameRequest request{NameKind::Woman, 2, 5};
         request.filter = c.filter;
-        const auto error = validate(request);
+        const auto error = testing_support::refusalOf(request);
         ASSERT_EQ(error.has_value(), c.refused.has_value()) << c.message;
         if (!error)
             continue;
         EXPECT_EQ(error->reason, *c.refused);
         EXPECT_EQ(error->message, c.message);
-        RandomSource rng(1);
-        EXPECT_THROW(makeNames(request, rng, [](const DrawnName&) { return true; }), std::invalid_argument);
     }
     NameRequest request{NameKind::Man, 3, 5};
     request.filter = {.beginsWith = "\u019B\u0313", .maxLetters = 7};
-    EXPECT_EQ(describeNames(request),
+    EXPECT_EQ(testing_support::prepared(request).describe(),
               "man's names of 3 syllables that begin with '\u019B\u0313' and have at most 7 letters");
 }

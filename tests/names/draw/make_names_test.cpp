@@ -3,6 +3,7 @@
 #include "names/tables/display_vocabulary.h"
 #include "phonetic_helpers.h"
 #include "platform/core/random_source.h"
+#include "prepared.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 using namespace names;
 using platform::RandomSource;
 using testing_support::lines;
+using testing_support::prepared;
+using testing_support::refusalOf;
 
 namespace {
 
@@ -22,7 +25,7 @@ PhoneticText listOf(const NameRequest& request, std::uint64_t seed)
     RandomSource rng(seed);
     PhoneticText list;
     StringSink sink(list);
-    makeNames(request, TextForm{vocabularyFor(request.kind), LineEnd::Lf}, rng, sink);
+    makeNames(prepared(request), TextForm{vocabularyFor(request.kind), LineEnd::Lf}, rng, sink);
     return list;
 }
 
@@ -32,7 +35,7 @@ std::vector<PhoneticText> drawnNamesOf(const NameRequest& request, std::uint64_t
     RandomSource rng(seed);
     const auto tables = vocabularyFor(request.kind);
     std::vector<PhoneticText> out;
-    makeNames(request, rng, [&](const DrawnName& name) {
+    makeNames(prepared(request), rng, [&](const DrawnName& name) {
         PhoneticText text;
         for (std::size_t i = 0; i < name.syllables(); ++i)
             text += name.entry(tables, i).text();
@@ -44,7 +47,7 @@ std::vector<PhoneticText> drawnNamesOf(const NameRequest& request, std::uint64_t
 
 } // namespace
 
-TEST(NameRequest, ValidateKnowsTheSyllableBoundAndHowManyNamesThereAre)
+TEST(NameRequest, PrepareKnowsTheSyllableBoundAndHowManyNamesThereAre)
 {
     using Reason = RequestError::Reason;
     const struct {
@@ -62,25 +65,28 @@ TEST(NameRequest, ValidateKnowsTheSyllableBoundAndHowManyNamesThereAre)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.request.syllables) + " syllables, " + std::to_string(c.request.count));
-        const auto error = validate(c.request);
+        const auto error = refusalOf(c.request);
         ASSERT_EQ(error.has_value(), c.refused.has_value());
         if (error) {
             EXPECT_EQ(error->reason, *c.refused);
         }
     }
-    EXPECT_EQ(validate({NameKind::Man, 1, 44, true})->differentNames, WideUnsigned(43));
+    const auto tooMany = refusalOf({NameKind::Man, 1, 44, true});
+    EXPECT_EQ(tooMany->differentNames, WideUnsigned(43));
+    EXPECT_EQ(tooMany->message, "only 43 different man's names of 1 syllable exist, not 44");
+    NameRequest one{NameKind::Man, 2, 3, true};
+    one.filter = {.endsWith = "li", .contains = "lil"};
+    EXPECT_EQ(refusalOf(one)->message,
+              "only 1 different man's name of 2 syllables that ends with 'li' and contains 'lil' exists, not 3");
 }
 
-TEST(MakeNames, RefusesWhatValidateRefusesAndTablesOfTheOtherKind)
+TEST(MakeNames, RefusesTablesOfTheOtherKind)
 {
     RandomSource rng(1);
     std::string list;
     StringSink sink(list);
     const auto man = vocabularyFor(NameKind::Man);
-    EXPECT_THROW(makeNames({NameKind::Man, 0, 5}, TextForm{man}, rng, sink), std::invalid_argument);
-    EXPECT_THROW(makeNames({NameKind::Man, 21, 5}, rng, [](const DrawnName&) { return true; }), std::invalid_argument);
-    EXPECT_THROW(makeNames({NameKind::Man, 1, 44, true}, TextForm{man}, rng, sink), std::invalid_argument);
-    EXPECT_THROW(makeNames({NameKind::Woman, 3, 5}, TextForm{man}, rng, sink), std::invalid_argument);
+    EXPECT_THROW(makeNames(prepared({NameKind::Woman, 3, 5}), TextForm{man}, rng, sink), std::invalid_argument);
     EXPECT_EQ(list, "");
 }
 
@@ -117,7 +123,8 @@ TEST(MakeNames, BlockSinkGetsWholeNamesAndStopsWhenWritingFails)
             return true;
         });
         RandomSource rng(3);
-        ASSERT_TRUE(makeNames(r, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, sink));
+        const auto ready = prepared(r);
+        ASSERT_TRUE(makeNames(ready, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, sink));
         ASSERT_TRUE(sink.finish());
         std::string joined;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -134,7 +141,7 @@ TEST(MakeNames, BlockSinkGetsWholeNamesAndStopsWhenWritingFails)
             ++writes;
             return false;
         });
-        EXPECT_FALSE(makeNames(r, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, failing));
+        EXPECT_FALSE(makeNames(ready, TextForm{vocabularyFor(r.kind), LineEnd::Lf}, rng, failing));
         EXPECT_EQ(writes, 1);
     }
 }

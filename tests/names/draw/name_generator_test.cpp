@@ -3,6 +3,7 @@
 #include "names/tables/display_vocabulary.h"
 #include "phonetic_helpers.h"
 #include "platform/core/random_source.h"
+#include "prepared.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ PhoneticText listOf(const NameRequest& request, RandomSource& rng, LineEnd lineE
 {
     PhoneticText list;
     StringSink sink(list);
-    makeNames(request, TextForm{vocabularyFor(request.kind), lineEnd}, rng, sink);
+    makeNames(testing_support::prepared(request), TextForm{vocabularyFor(request.kind), lineEnd}, rng, sink);
     return list;
 }
 
@@ -128,7 +129,7 @@ TEST(NameGenerator, OneSeedGivesTheSameNamesInEitherForm)
         std::string display;
         StringSink sink(display);
         const DisplayVocabulary forms(NameKind::Man);
-        makeNames(request, TextForm{forms.vocabulary(), LineEnd::CrLf}, b, sink);
+        makeNames(testing_support::prepared(request), TextForm{forms.vocabulary(), LineEnd::CrLf}, b, sink);
         EXPECT_EQ(display, toDisplay(phonetic));
     }
 }
@@ -151,7 +152,8 @@ TEST(NameGenerator, MakingAgainIntoTheSameBufferReplacesTheList)
     RandomSource a(5), b(5);
     const auto make = [&](std::uint64_t count, LineEnd lineEnd) {
         StringSink sink(list);
-        makeNames(NameRequest{NameKind::Woman, 3, count}, TextForm{vocabularyFor(NameKind::Woman), lineEnd}, a, sink);
+        makeNames(testing_support::prepared({NameKind::Woman, 3, count}),
+                  TextForm{vocabularyFor(NameKind::Woman), lineEnd}, a, sink);
     };
     make(50, LineEnd::CrLf);
     EXPECT_EQ(list, listOf(NameRequest{NameKind::Woman, 3, 50}, b));

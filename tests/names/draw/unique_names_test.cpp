@@ -56,7 +56,8 @@ TEST(UniqueNames, DrawsAfterTheSwitchFollowTheNamesExactWeights)
     const std::map<std::string, double> left = {{"abc", 3}, {"ac", 2}, {"abb", 1}, {"abbc", 1}};
 
     // ab made, and drawn again until the repeats call for the switch.
-    UniqueNames switched(tables, 1);
+    const FilterPaths everyName(tables, 1, {});
+    UniqueNames switched(tables, everyName);
     const std::vector<std::uint32_t> ab = {0, 0};
     ASSERT_TRUE(switched.isNew(DrawnName{ab}));
     while (!switched.switchToRest())

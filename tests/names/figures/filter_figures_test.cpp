@@ -76,12 +76,12 @@ void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span
                 triples += WideUnsigned(w) * WideUnsigned(w) * WideUnsigned(w);
                 listed.push_back({name, w});
             }
-        const auto read = lettersOfFilter(filter);
-        EXPECT_EQ(countDistinctNames(tables, leading, read), WideUnsigned(passing));
-        EXPECT_EQ(FilterPaths(tables, leading, read).passingDraws(), draws);
-        EXPECT_EQ(namesAlikeNumerator(tables, leading, 2, read), pairs);
-        EXPECT_EQ(namesAlikeNumerator(tables, leading, 3, read), triples);
-        const auto list = listDistinctNames(tables, leading, maxListedSequences, read);
+        const FilterPaths paths(tables, leading, lettersOfFilter(filter));
+        EXPECT_EQ(countDistinctNames(paths), WideUnsigned(passing));
+        EXPECT_EQ(paths.passingDraws(), draws);
+        EXPECT_EQ(namesAlikeNumerator(paths, 2), pairs);
+        EXPECT_EQ(namesAlikeNumerator(paths, 3), triples);
+        const auto list = listDistinctNames(paths, maxListedSequences);
         ASSERT_TRUE(list.has_value());
         ASSERT_EQ(list->size(), listed.size());
         for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -110,10 +110,12 @@ TEST(FilterFigures, AFilterThatPassesEverythingChangesNoFigure)
     const auto tables = vocabularyFor(NameKind::Man);
     const auto everything = lettersOfFilter({.minLetters = 1});
     for (const std::uint32_t leading : {0u, 3u, 19u}) {
-        EXPECT_EQ(countDistinctNames(tables, leading, everything), countDistinctNames(tables, leading));
+        EXPECT_EQ(countDistinctNames(FilterPaths(tables, leading, everything)),
+                  countDistinctNames(FilterPaths(tables, leading, {})));
         EXPECT_EQ(FilterPaths(tables, leading, everything).passingDraws(), drawCount(tables, leading));
     }
-    EXPECT_EQ(namesAlikeNumerator(tables, 3, 2, everything), namesAlikeNumerator(tables, 3, 2));
+    EXPECT_EQ(namesAlikeNumerator(FilterPaths(tables, 3, everything), 2),
+              namesAlikeNumerator(FilterPaths(tables, 3, {}), 2));
 }
 
 TEST(FilterFigures, LongNamesUnderAFilterAreCountedExactly)
@@ -135,8 +137,8 @@ TEST(FilterFigures, LongNamesUnderAFilterAreCountedExactly)
     EXPECT_EQ(paths.passingDraws(), WideUnsigned(first) * 150 * 150 * WideUnsigned(last));
     // Twenty syllables and a letter bound: the count is exact and below the unfiltered one.
     const auto bounded = lettersOfFilter({.maxLetters = 50});
-    const auto few = countDistinctNames(tables, 19, bounded);
-    EXPECT_LT(few, countDistinctNames(tables, 19));
+    const auto few = countDistinctNames(FilterPaths(tables, 19, bounded));
+    EXPECT_LT(few, countDistinctNames(FilterPaths(tables, 19, {})));
     EXPECT_GT(few, WideUnsigned::power(2, 64));
 }
 
@@ -146,7 +148,7 @@ TEST(FilterFigures, StatisticsOfAFilterAreThoseOfItsNamesAlone)
     // two are alike is the sum of their squared shares.
     const auto tables = vocabularyFor(NameKind::Man);
     const auto letters = lettersOfFilter({.endsWith = "cut"});
-    const auto stats = nameStatistics(tables, 1, letters);
+    const auto stats = nameStatistics(FilterPaths(tables, 1, letters));
     ASSERT_FALSE(stats.probabilities.empty());
     double sum = 0;
     double squares = 0;

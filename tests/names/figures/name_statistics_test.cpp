@@ -53,14 +53,14 @@ void expectMatchesBruteForce(const Vocabulary<Syllable>& tables, std::uint32_t l
         pairs += w * w;
         triples += w * w * w;
     }
-    EXPECT_EQ(countDistinctNames(tables, leading), WideUnsigned(names.size()));
+    EXPECT_EQ(countDistinctNames(FilterPaths(tables, leading, {})), WideUnsigned(names.size()));
     EXPECT_EQ(drawCount(tables, leading), WideUnsigned(draws));
-    EXPECT_EQ(namesAlikeNumerator(tables, leading, 2), WideUnsigned(pairs));
-    EXPECT_EQ(namesAlikeNumerator(tables, leading, 3), WideUnsigned(triples));
+    EXPECT_EQ(namesAlikeNumerator(FilterPaths(tables, leading, {}), 2), WideUnsigned(pairs));
+    EXPECT_EQ(namesAlikeNumerator(FilterPaths(tables, leading, {}), 3), WideUnsigned(triples));
 
     // Each listed sequence of entries spells its name, and the sequences of
     // one name add up to its draws.
-    const auto sequences = SpelledSequences::list(tables, leading, 10'000'000);
+    const auto sequences = SpelledSequences::list(FilterPaths(tables, leading, {}), 10'000'000);
     ASSERT_TRUE(sequences.has_value());
     std::map<std::string, std::uint64_t> spelled;
     std::vector<std::uint32_t> positions(leading + 1);
@@ -74,7 +74,7 @@ void expectMatchesBruteForce(const Vocabulary<Syllable>& tables, std::uint32_t l
     }
     EXPECT_EQ(spelled, names);
 
-    const auto listed = listDistinctNames(tables, leading, 10'000'000);
+    const auto listed = listDistinctNames(FilterPaths(tables, leading, {}), 10'000'000);
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->size(), names.size());
     auto it = names.begin();
@@ -94,7 +94,7 @@ TEST(NameStatistics, SmallTablesMatchEveryDrawListed)
         expectMatchesBruteForce(noSharedSpelling.vocabulary(), leading);
     }
     // The fixture really collides: far fewer names than draws of different entries.
-    EXPECT_LT(countDistinctNames(colliding.vocabulary(), 3), WideUnsigned(6 * 6 * 6 * 5));
+    EXPECT_LT(countDistinctNames(FilterPaths(colliding.vocabulary(), 3, {})), WideUnsigned(6 * 6 * 6 * 5));
 }
 
 TEST(NameStatistics, BuiltInTablesMatchEveryDrawListedUpToThreeSyllables)
@@ -108,11 +108,11 @@ TEST(NameStatistics, KnownFiguresOfTheBuiltInTables)
 {
     // One syllable: the different endings; two: no syllable and ending spell
     // another pair, so every pair of different entries is a name of its own.
-    EXPECT_EQ(countDistinctNames(vocabularyFor(NameKind::Man), 0), WideUnsigned(43));
-    EXPECT_EQ(countDistinctNames(vocabularyFor(NameKind::Woman), 0), WideUnsigned(31));
-    EXPECT_EQ(countDistinctNames(vocabularyFor(NameKind::Man), 1), WideUnsigned(91 * 43));
+    EXPECT_EQ(countDistinctNames(FilterPaths(vocabularyFor(NameKind::Man), 0, {})), WideUnsigned(43));
+    EXPECT_EQ(countDistinctNames(FilterPaths(vocabularyFor(NameKind::Woman), 0, {})), WideUnsigned(31));
+    EXPECT_EQ(countDistinctNames(FilterPaths(vocabularyFor(NameKind::Man), 1, {})), WideUnsigned(91 * 43));
     // Twenty syllables: more names than 128 bits hold, still exact.
-    const auto many = countDistinctNames(vocabularyFor(NameKind::Man), 19);
+    const auto many = countDistinctNames(FilterPaths(vocabularyFor(NameKind::Man), 19, {}));
     EXPECT_GT(many, WideUnsigned::power(2, 128));
     EXPECT_LT(many, WideUnsigned::power(91, 19) * 43);
 }
@@ -135,7 +135,7 @@ TEST(NameStatistics, CoincidenceAgreesWithMonteCarlo)
         std::uint64_t equal = 0;
         for (std::size_t i = 0; i + 1 < names.size(); i += 2)
             equal += names[i] == names[i + 1];
-        const double p = nameStatistics(c.tables, c.leading).twoAlike();
+        const double p = nameStatistics(FilterPaths(c.tables, c.leading, {})).twoAlike();
         const double expected = p * pairs;
         EXPECT_NEAR(static_cast<double>(equal), expected, 5 * std::sqrt(expected * (1 - p)) + 1)
             << "leading " << c.leading;
@@ -146,7 +146,7 @@ TEST(NameStatistics, RepeatFiguresForAListedDistribution)
 {
     // Three names with weights 2, 1, 1 (of 4): "a", "b", "c".
     const Tables t{{}, table({"a", "a", "b", "c"})};
-    const auto stats = nameStatistics(t.vocabulary(), 0);
+    const auto stats = nameStatistics(FilterPaths(t.vocabulary(), 0, {}));
     ASSERT_EQ(stats.probabilities.size(), 3u);
     const struct {
         std::uint64_t n;
@@ -184,7 +184,7 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
         {NameKind::Man, 0, {3, 5, 20, 43}},
     };
     for (const auto& c : cases) {
-        const auto exact = nameStatistics(vocabularyFor(c.kind), c.leading);
+        const auto exact = nameStatistics(FilterPaths(vocabularyFor(c.kind), c.leading, {}));
         ASSERT_FALSE(exact.probabilities.empty());
         auto bounded = exact;
         bounded.probabilities.clear();
@@ -207,9 +207,9 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
 TEST(NameStatistics, NoNamesWhenATableIsEmpty)
 {
     const Tables t{{}, table({"a"})};
-    EXPECT_EQ(countDistinctNames(t.vocabulary(), 1), WideUnsigned(0));
-    EXPECT_EQ(countDistinctNames(t.vocabulary(), 0), WideUnsigned(1));
-    EXPECT_EQ(repeatChance(nameStatistics(t.vocabulary(), 0), 2).value, 1.0);
+    EXPECT_EQ(countDistinctNames(FilterPaths(t.vocabulary(), 1, {})), WideUnsigned(0));
+    EXPECT_EQ(countDistinctNames(FilterPaths(t.vocabulary(), 0, {})), WideUnsigned(1));
+    EXPECT_EQ(repeatChance(nameStatistics(FilterPaths(t.vocabulary(), 0, {})), 2).value, 1.0);
 }
 
 TEST(WideUnsigned, ArithmeticAndDecimalText)

@@ -1,6 +1,7 @@
 // The figures in one line, as the web page shows them under its list: the
 // same values and notes as the table's rows.
 #include "names/records/figures_table.h"
+#include "prepared.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace {
 
 std::string lineFor(names::NameKind kind, std::uint32_t syllables, std::uint64_t count)
 {
-    const names::NameRequest request{kind, syllables, count, false};
-    return names::figuresLine(request, names::nameStatistics(names::vocabularyFor(kind), request.leadingSyllables()));
+    const auto prepared = testing_support::prepared({kind, syllables, count, false});
+    return names::figuresLine(prepared, std::get<names::NameStatistics>(names::requestFigures(prepared)));
 }
 
 } // namespace
@@ -29,10 +30,10 @@ TEST(FiguresLine, SaysTheDifferentNamesAndTheChanceOfARepeat)
 
 TEST(FiguresLine, HoldsTheValuesOfTheTable)
 {
-    const names::NameRequest request{names::NameKind::Woman, 20, 100'000, false};
-    const auto stats = names::nameStatistics(names::vocabularyFor(request.kind), request.leadingSyllables());
-    const std::string table = names::figuresTable(request, stats);
-    const std::string line = names::figuresLine(request, stats);
+    const auto prepared = testing_support::prepared({names::NameKind::Woman, 20, 100'000, false});
+    const auto stats = std::get<names::NameStatistics>(names::requestFigures(prepared));
+    const std::string table = names::figuresTable(prepared, stats);
+    const std::string line = names::figuresLine(prepared, stats);
     const std::string different = line.substr(0, line.find(' '));
     const std::string repeat
         = line.substr(line.find("names: ") + 7, line.find(" (", line.find("names: ")) - line.find("names: ") - 7);

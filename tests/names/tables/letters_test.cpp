@@ -101,6 +101,10 @@ TEST(Letters, TypedLettersInAnyFormOrWithStandIns)
         {"K", false, {"error: 'K' is not a letter of the names"}},
         {"ta b", false, {"error: ' ' is not a letter of the names"}},
         {"a\nb", true, {"error: U+000A is not a letter of the names"}},
+        // Characters that would not show as themselves go by their code.
+        {"a\u00A0b", true, {"error: U+00A0 is not a letter of the names"}},
+        {"a\u3000", false, {"error: U+3000 is not a letter of the names"}},
+        {"\u200Fa", false, {"error: U+200F is not a letter of the names"}},
         {"\u02B7a", false, {"error: a mark ('\u02B7') with no letter before it"}},
         {"a, 'b", true, {"error: a mark (''') with no letter before it"}},
         {"k\u030C", false, {"error: 'k\u030C' is not a letter of the names (they have k\u02B7 and k\u0313\u02B7)"}},
@@ -119,7 +123,7 @@ TEST(Letters, TypedLettersInAnyFormOrWithStandIns)
 
 TEST(NameFilter, ReadsOrSaysWhichPartIsWrong)
 {
-    using Part = FilterError::Part;
+    using Part = FilterPart;
     const struct {
         NameFilter filter;
         std::optional<Part> wrong;
@@ -152,6 +156,55 @@ TEST(NameFilter, ReadsOrSaysWhichPartIsWrong)
     EXPECT_EQ(describeFilter(std::get<LetterFilter>(readFilter({.minLetters = 3, .maxLetters = 5}))),
               "has 3 to 5 letters");
     EXPECT_EQ(describeFilter({}), "");
+}
+
+TEST(NameFilter, TypedPartsAreReadAsEveryFaceTypesThem)
+{
+    // What a field or an option holds, put into its part and read back; a
+    // part that asks nothing leaves the filter off.
+    using Part = FilterPart;
+    const struct {
+        Part part;
+        const char* typed;
+        bool taken;
+        bool on;
+    } cases[] = {
+        {Part::BeginsWith, "ta", true, true},     {Part::BeginsWith, "", true, false},
+        {Part::Avoid, "a, e", true, true},        {Part::Avoid, " , ", true, false},
+        {Part::Only, ",", true, false},           {Part::MinLetters, "7", true, true},
+        {Part::MinLetters, "0", true, false},     {Part::MaxLetters, "0", true, true},
+        {Part::MaxLetters, "", true, false},      {Part::MaxLetters, "1000", true, true},
+        {Part::MaxLetters, "1001", false, false}, {Part::MinLetters, " 7", false, false},
+        {Part::MinLetters, "+7", false, false},   {Part::MinLetters, "7.0", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(filterPart(c.part).key) + " '" + c.typed + "'");
+        NameFilter filter;
+        EXPECT_EQ(setTypedPart(filter, c.part, c.typed), c.taken);
+        EXPECT_EQ(filter.isOn(), c.on);
+        if (c.taken && c.on) {
+            EXPECT_EQ(typedPart(filter, c.part), c.typed);
+        }
+    }
+    // A list of letters that asks nothing is no part, not a list of none.
+    const auto letters = std::get<LetterFilter>(readFilter({.avoid = ", ", .only = " "}));
+    EXPECT_TRUE(letters.avoid.empty());
+    EXPECT_FALSE(letters.only.has_value());
+}
+
+TEST(NameFilter, ATextLongerThanAnyNameSaysSo)
+{
+    const std::string longest(maxFilterTextLetters, 'a');
+    const auto errorOf = [](const NameFilter& filter, std::optional<std::size_t> longestName) {
+        const auto read = readFilter(filter, longestName);
+        const auto* error = std::get_if<FilterError>(&read);
+        return error ? error->message : "read";
+    };
+    EXPECT_EQ(errorOf({.endsWith = longest}, 7), "read"); // passes nothing, which the paths find
+    EXPECT_EQ(errorOf({.endsWith = longest + "a"}, std::nullopt), "the text is longer than 40 letters");
+    EXPECT_EQ(errorOf({.endsWith = longest + "a"}, 80), "the text is longer than 40 letters");
+    EXPECT_EQ(errorOf({.endsWith = longest + "a"}, 7),
+              "the text is longer than any name asked for (at most 7 letters)");
 }
 
 TEST(NameFilter, ComparesLetterByLetter)

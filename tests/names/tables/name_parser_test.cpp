@@ -3,6 +3,7 @@
 #include "names/tables/name_parser.h"
 #include "phonetic_helpers.h"
 #include "platform/core/random_source.h"
+#include "prepared.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ TEST(NameParser, EveryMadeNameParsesIntoItsKindsEntries)
         for (const std::uint32_t count : {1u, 2u, 5u}) {
             std::string list;
             StringSink sink(list);
-            makeNames(NameRequest{kind, count, 200}, TextForm{vocabularyFor(kind), LineEnd::CrLf}, rng, sink);
+            makeNames(testing_support::prepared({kind, count, 200}), TextForm{vocabularyFor(kind), LineEnd::CrLf}, rng,
+                      sink);
             for (const auto& name : lines(list, "\r\n")) {
                 // The line is gone by the time the entries are read: they point into the tables.
                 const auto parsed = parseName(std::string(toDisplay(name)), kind);

@@ -32,7 +32,7 @@ build: deps
 deps:
 	@scripts/install-deps
 
-# Benchmarks, optimised build; see the README for the figures.
+# Benchmarks, optimised build; see docs/performance.md for the figures.
 bench:
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
@@ -100,7 +100,7 @@ run-web: web
 web-test: web
 	ctest --preset web
 
-# The web page's figures (see the README): the core's speed in WebAssembly
+# The web page's figures (see docs/performance.md): the core's speed in WebAssembly
 # under node beside the native build's, in one run; click to list shown in
 # headless Chromium; the bytes of a first visit.
 bench-web: web
@@ -108,7 +108,7 @@ bench-web: web
 	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
 	/usr/bin/python3 bench/web_page_bench.py build/web
 
-# Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
+# Windows, cross-built here with MinGW-w64 and run under Wine; see docs/windows.md.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20
 # minutes on 2 cores) into a cache outside the tree; later runs reuse it.
 # Leaves the installer build/windows/ondrel-names-<version>-setup.exe and

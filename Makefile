@@ -3,18 +3,24 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps bench clean lint tidy layers format-check fuzz package windows windows-test \
+.PHONY: help run test check build deps bench clean lint tidy layers format-check fuzz package windows windows-test \
 	windows-core-test linux-parts-for-windows web run-web web-test bench-web
 
-run: build
+run: build ## build and start the program (PRESET=dev by default; without a display, 20 names from the tool)
 	@scripts/run-program $(BUILD_DIR)
+
+# The targets, each with the line after its ## (make help).
+help: ## list the targets, a line each
+	@echo "usage: make [TARGET] [PRESET=dev|release|asan]; make alone is make run"
+	@awk 'match($$0, /^[a-z][a-z-]*:[^=]*## /) { \
+	    printf "  %-24s %s\n", substr($$0, 1, index($$0, ":") - 1), substr($$0, RSTART + RLENGTH) }' $(firstword $(MAKEFILE_LIST))
 
 # The formatting and layering checks, then every test in the development
 # build, clang-tidy over that build, every test again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then the web page's tests in a headless
 # browser, then every Windows test under Wine (on a fresh machine this first
 # makes Qt for Windows).
-test: format-check layers
+test: format-check layers ## every check and test: formatting, layers, dev, clang-tidy, sanitizers, the web page, Windows
 	$(MAKE) check PRESET=dev
 	$(MAKE) tidy PRESET=dev
 	$(MAKE) check PRESET=asan
@@ -22,18 +28,18 @@ test: format-check layers
 	$(MAKE) windows-test
 
 # The tests of one build: make check [PRESET=dev|release|asan]
-check: build
+check: build ## the tests of one build (PRESET=dev, release or asan)
 	ctest --preset $(PRESET) --output-on-failure -j $(JOBS)
 
-build: deps
+build: deps ## build one preset (PRESET=dev, release or asan; dev by default)
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-deps:
+deps: ## install the Debian packages the build and its tests need
 	@scripts/install-deps
 
-# Benchmarks, optimised build; see the README for the figures.
-bench:
+# Benchmarks, optimised build; see docs/performance.md for the figures.
+bench: ## the benchmarks, in the release build
 	$(MAKE) build PRESET=release
 	build/release/bench/names_bench
 	build/release/bench/name_statistics_bench
@@ -41,37 +47,37 @@ bench:
 	build/release/bench/shell_bench
 
 # The Debian package, from the optimised build: build/release/ondrel-names_*.deb
-package:
+package: ## the Debian package, build/release/ondrel-names_*.deb
 	$(MAKE) build PRESET=release
 	cmake --build --preset release --target package
 
-clean:
+clean: ## remove every build (the build/ folder)
 	rm -rf build
 
 # The project's own code is formatted as .clang-format says (part of make test).
-format-check: deps
+format-check: deps ## check that the code is formatted as .clang-format says
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # What each folder may include: names/ only the standard library, the
 # tool and the windows nothing of each other (scripts/check-layers).
-layers:
+layers: ## check what each folder includes
 	@/usr/bin/python3 scripts/check-layers
 
 # Style and static checks: the formatting, the layers and clang-tidy over the
 # project's own code.
-lint: format-check layers build
+lint: format-check layers build ## the formatting, the layers and clang-tidy
 	$(MAKE) tidy
 
 # clang-tidy over a build's sources, four files a job; it skips the tests,
 # the Windows-only sources (*_windows.cpp) and the web page's binding
 # (web/), which only emscripten compiles.
-tidy:
+tidy: ## clang-tidy over a build's sources (PRESET=dev by default)
 	git ls-files '*.cpp' | grep -v -e '^tests/' -e '^web/' -e '_windows\.cpp$$' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 # libFuzzer runs (clang); FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 600
-fuzz:
+fuzz: ## libFuzzer runs, FUZZ_SECONDS (600) a target
 	@scripts/install-deps --fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
@@ -84,7 +90,7 @@ fuzz:
 # The web page: the core in WebAssembly (Debian's emscripten) and the site
 # around it in build/web/, a folder any static host can serve. It takes the
 # icons a Linux build draws, and its tests compare with that build's tool.
-web:
+web: ## build the web page into build/web/
 	@scripts/install-deps --web
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target web_icons ondrel-names-cli
@@ -93,27 +99,27 @@ web:
 
 # Builds the site and serves it on this machine; the address is printed.
 WEB_PORT ?= 8000
-run-web: web
+run-web: web ## build the web page and serve it on this machine (WEB_PORT=8000)
 	/usr/bin/python3 web/serve.py build/web --port $(WEB_PORT)
 
 # The web page in headless Chromium (part of make test).
-web-test: web
+web-test: web ## the web page's tests in headless Chromium
 	ctest --preset web
 
-# The web page's figures (see the README): the core's speed in WebAssembly
+# The web page's figures (see docs/performance.md): the core's speed in WebAssembly
 # under node beside the native build's, in one run; click to list shown in
 # headless Chromium; the bytes of a first visit.
-bench-web: web
+bench-web: web ## the web page's figures: the core in WebAssembly, the page in Chromium, a first visit's bytes
 	$(MAKE) build PRESET=release
 	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
 	/usr/bin/python3 bench/web_page_bench.py build/web
 
-# Windows, cross-built here with MinGW-w64 and run under Wine; see the README.
+# Windows, cross-built here with MinGW-w64 and run under Wine; see docs/windows.md.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20
 # minutes on 2 cores) into a cache outside the tree; later runs reuse it.
 # Leaves the installer build/windows/ondrel-names-<version>-setup.exe and
 # the program folder build/windows/deploy.
-windows:
+windows: ## the Windows program and installer, cross-built (the first run makes Qt for Windows)
 	@scripts/install-deps --windows
 	$(MAKE) linux-parts-for-windows
 	qt="$$(scripts/build-qt-windows)" && ONDREL_QT_WINDOWS="$$qt" cmake --preset windows
@@ -122,12 +128,12 @@ windows:
 
 # Every Windows test, under Wine: the core's and the tool's, and the real
 # program and its installer in an X server of their own.
-windows-test: windows
+windows-test: windows ## every Windows test under Wine
 	ctest --preset windows -j $(JOBS)
 
 # The same without Qt (minutes, without the Qt build): the core, the tool,
 # the font registration and their tests, under Wine.
-windows-core-test:
+windows-core-test: ## the Windows core, tool and font registration under Wine, without Qt
 	@scripts/install-deps --windows
 	$(MAKE) linux-parts-for-windows
 	cmake --preset windows-core
@@ -136,6 +142,6 @@ windows-core-test:
 
 # What the Windows build takes from a Linux build: the icons drawn from the
 # SVG, and the tool and list check its tests compare with.
-linux-parts-for-windows:
+linux-parts-for-windows: ## what the Windows build takes from a Linux build
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target desktop_icons icon_pixels ondrel-names-cli list_check

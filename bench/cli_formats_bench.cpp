@@ -1,7 +1,7 @@
 // ondrel-names-cli's output formats side by side: the whole tool in the
 // process (cli::run), 100,000 three-syllable women's names to /dev/null, as
 // text, as text with --stress and --ipa, as tsv and as json. Per name
-// (items_per_second) and per byte written (bytes_per_second); see the README.
+// (items_per_second) and per byte written (bytes_per_second); see docs/performance.md.
 #include "cli/run.h"
 
 #include <benchmark/benchmark.h>

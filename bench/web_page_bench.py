@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The web page's figures for the README: click to list shown, and what a
+"""The web page's figures for docs/performance.md: click to list shown, and what a
 first visit transfers. Not a test: it prints figures.
 
 Usage: web_page_bench.py SITE [--count 100000] [--runs 5]

@@ -333,8 +333,8 @@ TEST(Cli, FiltersKeepTheSameNamesInEveryFormat)
 }
 
 // --unique keeps every name it has written. At its limit, with the longest
-// names, that takes no more memory than the README says.
-TEST(Cli, UniqueAtItsLimitTakesTheMemoryTheReadmeGives)
+// names, that takes no more memory than docs/cli.md says.
+TEST(Cli, UniqueAtItsLimitTakesTheMemoryTheDocsGive)
 {
     if (!testing_support::allocationsCounted)
         GTEST_SKIP() << "allocations are not counted here";

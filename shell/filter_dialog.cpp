@@ -4,6 +4,7 @@
 #include "names/tables/display_form.h"
 #include "names/tables/letters.h"
 #include "shell/object_name.h"
+#include "shell/utf8_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -174,12 +175,8 @@ std::optional<QString> FilterDialog::refusal(QString* passing) const
     request.filter = filter();
     const auto result = names::namesPassing(request);
     if (const auto* count = std::get_if<names::WideUnsigned>(&result)) {
-        if (passing) {
-            const QString number = QString::fromStdString(count->toString());
-            *passing = !request.filter.isOn()      ? tr("No filter: all %1 different names.").arg(number)
-                : *count == names::WideUnsigned(1) ? tr("1 different name passes the filter.")
-                                                   : tr("%1 different names pass the filter.").arg(number);
-        }
+        if (passing)
+            *passing = fromUtf8(names::passingLine(*count, request.filter.isOn()));
         return std::nullopt;
     }
     const auto& error = std::get<names::RequestError>(result);

@@ -78,12 +78,11 @@ std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request)
         if (request.unique) {
             const WideUnsigned different = countDistinctNames(*prepared.paths());
             if (WideUnsigned(request.count) > different) {
-                const std::string number = different.toString();
-                const bool one = number == "1";
+                const std::string exist
+                    = counted(different.toString(), "different " + prepared.describe(true) + " exists",
+                              "different " + prepared.describe(false) + " exist");
                 RequestError tooMany
-                    = refusal(Reason::MoreNamesThanExist,
-                              "only " + number + " different " + prepared.describe(one) + (one ? " exists" : " exist")
-                                  + ", not " + std::to_string(request.count));
+                    = refusal(Reason::MoreNamesThanExist, "only " + exist + ", not " + std::to_string(request.count));
                 tooMany.differentNames = different;
                 return tooMany;
             }

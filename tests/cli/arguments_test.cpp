@@ -99,6 +99,7 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         // An empty value after = is an empty value, never the next argument.
         {{"--count="}, 2, count + "''"},
         {{"--count=", "7", "--seed=1"}, 2, count + "''"},
+        {{"--seed=1", "--count=", "5"}, 2, count + "''"},
         {{"-c5", "--count=", "--seed=1"}, 2, count + "''"},
         {{"--syllables=", "--count=5"}, 2, syllables + "''"},
         {{"--format=", "json"}, 2, "ondrel-names-cli: --format takes one of text, tsv and json, not ''"},
@@ -144,6 +145,7 @@ TEST(Cli, CommandLinesAsPeopleTypeThem)
         {{"--only", ""}, 2, "ondrel-names-cli: --only takes letters, not ''"},
         {{"--avoid", ","}, 2, "ondrel-names-cli: --avoid takes letters, not ','"},
         {{"--stats", "--avoid= "}, 2, "ondrel-names-cli: --avoid takes letters, not ' '"},
+        {{"-m", "--only", " ,"}, 2, "ondrel-names-cli: --only takes letters, not ' ,'"},
         {{"--min-letters="},
          2,
          "ondrel-names-cli: --min-letters takes a whole number of letters from 0 to 1000, not ''"},

@@ -183,8 +183,8 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables
 // Sets the filter of the lists and figures that follow from the texts of the
 // page's filter fields (the numbers of letters with digits 0-9; empty fields
 // ask nothing), and says what it leaves of the names of the kind and
-// syllables: {"on":bool,"left":"3432"} with the number of different names
-// it passes, or {"on":true,"field":"begins-with","message":"..."} when it
+// syllables: {"on":bool,"line":"3432 different names pass the filter."}
+// (passingLine()), or {"on":true,"field":"begins-with","message":"..."} when it
 // cannot be used: the field at fault (none when the parts together pass
 // nothing) and one line that says why.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, const char* beginsWith,
@@ -215,7 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, 
     if (const auto* error = std::get_if<names::RequestError>(&passing))
         return refuse(error->filterError ? names::filterPart(error->filterError->part).key : "", error->message);
     json.boolean("on", page.filter.isOn());
-    json.string("left", std::get<names::WideUnsigned>(passing).toString());
+    json.string("line", names::passingLine(std::get<names::WideUnsigned>(passing), page.filter.isOn()));
     json.close();
     return replyWith(std::move(text));
 }

@@ -49,8 +49,8 @@ export async function loadCore() {
         },
         about: () => JSON.parse(about()),
         // Reads the filter fields' texts (filterFields, numbers with digits 0-9)
-        // for the kind and syllables: {on, left} with the number of different
-        // names it passes, as text, or {on, field, message} when it cannot be used.
+        // for the kind and syllables: {on, line} with the line that says how many
+        // different names it passes, or {on, field, message} when it cannot be used.
         setFilter: (man, syllables, texts) =>
             JSON.parse(setFilter(man ? 1 : 0, syllables, ...filterFields.map((id) => texts[id] ?? ""))),
         // The kind's letters a keyboard lacks.

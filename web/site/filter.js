@@ -49,7 +49,7 @@ export class Filter {
     }
 
     // Has the core read the fields for what the main fields ask now, shows
-    // what that leaves or what is wrong, and gives the reading: {on, left}
+    // what that leaves or what is wrong, and gives the reading: {on, line}
     // or {on, field, message}.
     update() {
         const { man, syllables } = this.asked();
@@ -65,11 +65,8 @@ export class Filter {
         if (read.message !== undefined) {
             const caption = read.field ? `${$(read.field).labels[0].textContent}: ` : "";
             this.message.textContent = caption + read.message;
-        } else if (!read.on) {
-            this.message.textContent = `No filter: all ${read.left} different names.`;
         } else {
-            this.message.textContent =
-                read.left === "1" ? "1 different name passes the filter." : `${read.left} different names pass the filter.`;
+            this.message.textContent = read.line;
         }
         $("filter-state").textContent = read.on ? "on" : "";
         document.title = read.on ? "Ondrel Names \u2014 filtered" : "Ondrel Names";

@@ -80,6 +80,26 @@ TEST(NameRequest, PrepareKnowsTheSyllableBoundAndHowManyNamesThereAre)
               "only 1 different man's name of 2 syllables that ends with 'li' and contains 'lil' exists, not 3");
 }
 
+TEST(NameRequest, ThePassingLineCountsTheNamesAFilterLeaves)
+{
+    const struct {
+        NameFilter filter;
+        const char* line;
+    } cases[] = {
+        {{}, "No filter: all 3913 different names."},
+        {{.avoid = ", "}, "No filter: all 3913 different names."},
+        {{.endsWith = "li", .contains = "lil"}, "1 different name passes the filter."},
+        {{.endsWith = "li"}, "91 different names pass the filter."},
+    };
+    for (const auto& c : cases) {
+        NameRequest request{NameKind::Man, 2, 0};
+        request.filter = c.filter;
+        const auto passing = namesPassing(request);
+        ASSERT_TRUE(std::holds_alternative<WideUnsigned>(passing)) << c.line;
+        EXPECT_EQ(passingLine(std::get<WideUnsigned>(passing), request.filter.isOn()), c.line);
+    }
+}
+
 TEST(MakeNames, RefusesTablesOfTheOtherKind)
 {
     RandomSource rng(1);

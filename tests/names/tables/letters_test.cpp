@@ -32,6 +32,10 @@ std::vector<std::string> typed(std::string_view text, bool separators = false)
 bool passes(std::string_view name, const NameFilter& filter)
 {
     const auto read = readFilter(filter);
+    if (const auto* error = std::get_if<FilterError>(&read)) {
+        ADD_FAILURE() << "the filter is refused: " << error->message;
+        return false;
+    }
     const auto& letters = std::get<LetterFilter>(read);
     std::vector<Syllable> entries; // of both kinds
     for (const auto* table : {&ManSyllables, &ManEndings, &WomanSyllables, &WomanEndings})
@@ -40,6 +44,15 @@ bool passes(std::string_view name, const NameFilter& filter)
     const FilterAutomaton automaton(letters, numbers);
     const auto codes = fromDisplay(name);
     return automaton.accepts(automaton.advance(automaton.start(), numbers.encode(*codes)));
+}
+
+// A list of letters of `bytes` bytes: "a a a ...", an a at each even byte.
+std::string bytesOfAList(std::size_t bytes)
+{
+    std::string list;
+    while (list.size() < bytes)
+        list += list.size() % 2 == 0 ? 'a' : ' ';
+    return list;
 }
 
 } // namespace
@@ -80,7 +93,7 @@ TEST(Letters, TypedLettersInAnyFormOrWithStandIns)
 {
     using Letters = std::vector<std::string>;
     const struct {
-        const char* text;
+        std::string text;
         bool separators;
         Letters letters;
     } cases[] = {
@@ -114,11 +127,14 @@ TEST(Letters, TypedLettersInAnyFormOrWithStandIns)
         {"t\u00ED", false, {"error: '\u00ED' is not a letter of the names"}},
         {"a\xC3", false, {"error: the text is not UTF-8"}},
         {"\xED\xA0\x80", false, {"error: the text is not UTF-8"}}, // a surrogate
+        // Typed text is bounded in bytes, separators included.
+        {bytesOfAList(maxTypedBytes), true, Letters(maxTypedBytes / 2, "a")},
+        {bytesOfAList(maxTypedBytes + 1),
+         true,
+         {"error: the text is longer than " + std::to_string(maxTypedBytes) + " bytes"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typed(c.text, c.separators), c.letters) << c.text;
-    EXPECT_EQ(typed(std::string(maxTypedBytes + 1, 'a')),
-              Letters{"error: the text is longer than " + std::to_string(maxTypedBytes) + " bytes"});
 }
 
 TEST(NameFilter, ReadsOrSaysWhichPartIsWrong)
@@ -132,6 +148,7 @@ TEST(NameFilter, ReadsOrSaysWhichPartIsWrong)
         {{"\u019B\u0313", "a\u0294", "k\u02B7", "e", "aiu", 2, 9}, {}},
         {{.beginsWith = "k"}, Part::BeginsWith},
         {{.endsWith = "\xff"}, Part::EndsWith},
+        {{.contains = std::string(maxFilterTextLetters, 'a')}, {}},
         {{.contains = std::string(maxFilterTextLetters + 1, 'a')}, Part::Contains},
         {{.avoid = "b"}, Part::Avoid},
         {{.only = "a,e,o"}, Part::Only},
@@ -241,6 +258,11 @@ TEST(NameFilter, ComparesLetterByLetter)
         {"k\u0313\u02B7a\u0294", {.minLetters = 4}, false},
         {"\u0294a\u0294a\u0294", {.endsWith = "a\u0294a\u0294", .contains = "\u0294a\u0294a"}, true},
         {"nanas", {.endsWith = "nas"}, true},
+        // A list of letters takes separators, and avoiding a letter outweighs allowing it.
+        {"nitin", {.avoid = "a e"}, true},
+        {"nitan", {.avoid = "a, e"}, false},
+        {"nitin", {.avoid = "a", .only = "ainst"}, true},
+        {"nitan", {.avoid = "a", .only = "ainst"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -221,7 +221,11 @@ def check_start(page, args):
     page.open()
     assert page.field("syllables") == "3" and page.field("count") == "20", "the fields start at 3 and 20"
     assert page.js("return document.querySelector('input[value=woman]').checked"), "woman's names are selected"
-    assert page.names() == [], "the list starts empty"
+    # The first screen shows names: the fields' list, with its link.
+    names = page.wait_list()
+    params = link_params(page)
+    assert params == {"kind": "woman", "syllables": "3", "count": "20", "seed": params["seed"]}, params
+    assert names == tool_names(args.cli, "woman", 3, 20, params["seed"]), "the first list is the tool's"
     labels = page.js(
         "return [...document.querySelectorAll('input')].map(i => i.labels.length ? i.labels[0].textContent.trim() : '')"
     )

@@ -1,9 +1,9 @@
 // The page: the window's fields, the filter and "Make Names", the list with
 // its link, figures and stars, the kept names, the About texts and printing.
-import { loadCore } from "./core.js";
+import { filterForm, loadCore } from "./core.js";
 import { Filter } from "./filter.js";
 import { KeptNames } from "./kept.js";
-import { linkFor, readLink } from "./link.js";
+import { linkChanges, linkFor, readLink } from "./link.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
 import { decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
 
@@ -15,7 +15,6 @@ const womanOption = document.querySelector('input[name="kind"][value="woman"]');
 const status = $("status");
 
 const core = await loadCore();
-const worker = new Worker("names_worker.js");
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
 const view = new NameListView($("names"), kept, () => showKept());
@@ -33,11 +32,7 @@ const say = (text) => {
 // field's default, and a number above the limit is lowered; either stays
 // visible in the field.
 function readFields() {
-    const read = core.readFields(
-        withAsciiDigits(countField.value),
-        withAsciiDigits(syllablesField.value),
-        decimalSeparator,
-    );
+    const read = typedFields();
     if (read.countDefaulted) countField.value = String(read.defaultCount);
     else if (read.countLowered) countField.value = inLocaleDigits(read.countLowered);
     if (read.syllablesDefaulted) syllablesField.value = String(read.defaultSyllables);
@@ -45,26 +40,49 @@ function readFields() {
     return read;
 }
 
-// The kind and syllables the fields ask for now, without changing them.
+// What the fields ask for now, without changing them.
+function typedFields() {
+    return core.readFields(withAsciiDigits(countField.value), withAsciiDigits(syllablesField.value), decimalSeparator);
+}
+
+// The kind and syllables the fields ask for now.
 function asked() {
-    const read = core.readFields(
-        withAsciiDigits(countField.value),
-        withAsciiDigits(syllablesField.value),
-        decimalSeparator,
-    );
-    return { man: manOption.checked, syllables: read.syllables };
+    return { man: manOption.checked, syllables: typedFields().syllables };
 }
 
 const filter = new Filter(core, asked);
 syllablesField.addEventListener("input", () => filter.update());
 for (const option of [manOption, womanOption]) option.addEventListener("change", () => filter.update());
 
+// The worker that makes the lists (names_worker.js); a new one when its core stops.
+let worker = null;
+function startWorker() {
+    worker = new Worker("names_worker.js");
+    worker.onmessage = ({ data }) => answered(data);
+    worker.onerror = (event) => {
+        event.preventDefault();
+        coreStopped();
+    };
+}
+
+// The worker's core stopped: it can make nothing more. The fields, the list
+// shown so far and the kept names stay as they are.
+function coreStopped() {
+    worker.terminate();
+    startWorker();
+    if (!shown) return;
+    shown = null;
+    say("The names could not all be made: the page's name maker stopped, and has been started again. Make Names tries again.");
+}
+
 // Makes the list of the fields with the seed, and puts it in the address. A
 // filter that cannot be used makes nothing: the list stays as it was, and
 // the filter says why (with the focus on the field at fault when `focus`).
-function makeList(seed, { newEntry, focus = true }) {
+// The list in view: after Make Names, the first names are on the screen.
+function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     const { count, syllables } = readFields();
     const read = filter.update();
+    showNote(note);
     if (read.message !== undefined) {
         say(`No names made. ${filter.message.textContent}`);
         filter.showRefusal(read, { focus });
@@ -81,36 +99,58 @@ function makeList(seed, { newEntry, focus = true }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
-    worker.postMessage({ ...request, filter: filter.textsInOrder() });
+    worker.postMessage({ ...request, filter: filterForm(request.filter) });
+    if (scroll) showListStart();
 }
 
-worker.onerror = () => say("The names could not be made.");
-worker.onmessage = ({ data }) => {
+// Scrolls the page so that the list's first names show, where they are below
+// the screen's upper part (on a phone, under the fields).
+function showListStart() {
+    const heading = $("names-heading");
+    if (heading.getBoundingClientRect().top > window.innerHeight / 2) heading.scrollIntoView({ block: "start" });
+}
+
+// What the worker answers, for the list shown; older lists' answers are let go.
+function answered(data) {
     if (!shown || data.id !== shown.id) return;
-    if (data.block !== undefined) {
-        view.addBlock(data.block);
+    if (data.stopped !== undefined) return coreStopped();
+    if (data.block !== undefined) return view.addBlock(data.block);
+    if (data.refusal) {
+        shown = null;
+        say(`No names made. ${filter.refusalLine(data.refusal)}`);
         return;
     }
     $("figures").textContent = data.figures;
-    if (!data.ok) say("The names could not be made.");
     view.finish();
-};
+}
+
+// The line that says what of a link was read otherwise than it stands.
+function showNote(text) {
+    const note = $("link-note");
+    note.textContent = text;
+    note.hidden = !text;
+}
 
 // Shows the list an address names; an address without one leaves the page
 // as it is, and so does the address of the list shown (Back may announce it twice).
 function openLink() {
     if (!location.hash || (shown && location.hash === linkFor(shown))) return;
-    const link = readLink(location.hash);
+    const link = readLink(location.hash, filter.parts.map((part) => part.key));
     if (link.man !== null) (link.man ? manOption : womanOption).checked = true;
     if (link.count !== null) countField.value = link.count;
     if (link.syllables !== null) syllablesField.value = link.syllables;
     filter.set(link.filter);
-    makeList(link.seed ?? core.freshSeed(), { newEntry: false, focus: false });
+    const seed = link.seed === null ? null : core.readSeed(link.seed);
+    makeList(seed ?? core.freshSeed(), {
+        newEntry: false,
+        focus: false,
+        note: linkChanges(link, typedFields(), seed !== null),
+    });
 }
 
 $("request").addEventListener("submit", (event) => {
     event.preventDefault();
-    makeList(core.freshSeed(), { newEntry: true });
+    makeList(core.freshSeed(), { newEntry: true, scroll: true });
 });
 window.addEventListener("popstate", openLink);
 window.addEventListener("hashchange", openLink);
@@ -219,7 +259,10 @@ $("information").addEventListener("click", () => $("about").showModal());
 $("about-ok").addEventListener("click", () => $("about").close());
 
 showKept();
-openLink();
+startWorker();
+// The first screen shows names: the link's list, or one of the fields as they start.
+if (location.hash) openLink();
+else makeList(core.freshSeed(), { newEntry: false, focus: false });
 document.documentElement.dataset.ready = "true";
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

@@ -17,7 +17,7 @@ const status = $("status");
 const core = await loadCore();
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
-const view = new NameListView($("names"), kept, () => showKept());
+const view = new NameListView($("names"), kept, () => starred());
 
 // The list being made or shown.
 let shown = null;
@@ -182,11 +182,13 @@ $("copy-link").addEventListener("click", async () => {
 });
 $("print").addEventListener("click", () => window.print());
 
-// The kept names.
+// The kept names: the first of them on the page (enough for any use, and
+// quick however many are kept), all of them copied and downloaded.
+const mostKeptShown = 1000;
 const keptList = $("kept");
 function showKept() {
     keptList.replaceChildren(
-        ...kept.names.map((name) => {
+        ...kept.names.slice(0, mostKeptShown).map((name) => {
             const row = document.createElement("li");
             const text = document.createElement("span");
             text.className = "name phonetic";
@@ -209,8 +211,27 @@ function showKept() {
             return row;
         }),
     );
-    $("kept-empty").hidden = kept.names.length > 0;
-    for (const id of ["copy-kept", "download-kept", "clear-kept"]) $(id).disabled = kept.names.length === 0;
+    const count = kept.names.length;
+    $("kept-empty").hidden = count > 0;
+    const more = $("kept-more");
+    more.hidden = count <= mostKeptShown;
+    more.textContent = more.hidden
+        ? ""
+        : `The first ${mostKeptShown} of ${count} kept names are shown; Copy and Download give them all.`;
+    for (const id of ["copy-kept", "download-kept", "clear-kept"]) $(id).disabled = count === 0;
+}
+
+// A star was pressed: the kept names show it, and a name the browser would
+// not store is said to last only as long as the page.
+function starred() {
+    showKept();
+    if (!kept.stored) say("Kept for this visit only: this browser does not let the page store its kept names.");
+}
+
+// Marks the stars of the list's names that are among `names`.
+function showStars(names, isKept) {
+    const inList = new Set(view.names);
+    for (const name of names) if (inList.has(name)) view.showKept(name, isKept);
 }
 $("kept-heading").tabIndex = -1;
 $("copy-kept").addEventListener("click", async () => {
@@ -227,7 +248,7 @@ $("download-kept").addEventListener("click", () => {
     setTimeout(() => URL.revokeObjectURL(file), 1000);
 });
 $("clear-kept").addEventListener("click", () => {
-    for (const name of kept.names) view.showKept(name, false);
+    showStars(kept.names, false);
     kept.clear();
     showKept();
     $("kept-heading").focus();
@@ -237,8 +258,8 @@ window.addEventListener("storage", () => {
     // Another tab changed them.
     const before = kept.names;
     Object.assign(kept, new KeptNames());
-    for (const name of before) if (!kept.has(name)) view.showKept(name, false);
-    for (const name of kept.names) view.showKept(name, true);
+    showStars(before.filter((name) => !kept.has(name)), false);
+    showStars(kept.names, true);
     showKept();
 });
 
@@ -255,7 +276,12 @@ $("about-description").textContent = about.description;
 $("about-stress").textContent = about.stressNote;
 $("about-duplicates").textContent = about.duplicatesNote;
 $("about-credit").textContent = about.credit;
-$("information").addEventListener("click", () => $("about").showModal());
+$("information").addEventListener("click", () => {
+    const dialog = $("about");
+    dialog.showModal();
+    // OK takes the focus, which would scroll a dialog taller than the screen to its end.
+    dialog.scrollTop = 0;
+});
 $("about-ok").addEventListener("click", () => $("about").close());
 
 showKept();
@@ -265,4 +291,29 @@ if (location.hash) openLink();
 else makeList(core.freshSeed(), { newEntry: false, focus: false });
 document.documentElement.dataset.ready = "true";
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// A new version of the site, kept by the service worker while this page was
+// open, takes over only when asked, and the page then loads afresh: a page
+// never runs on files of two versions.
+function offerNewVersion(incoming) {
+    $("new-version").hidden = false;
+    $("reload").onclick = () => {
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        incoming.postMessage("take over");
+    };
+}
+
+if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").then((registration) => {
+        const offer = (incoming) => {
+            // Without a controller this is the first visit: nothing older is open.
+            if (incoming && navigator.serviceWorker.controller) offerNewVersion(incoming);
+        };
+        offer(registration.waiting);
+        registration.addEventListener("updatefound", () => {
+            const incoming = registration.installing;
+            incoming.addEventListener("statechange", () => {
+                if (incoming.state === "installed") offer(incoming);
+            });
+        });
+    });
+}

@@ -784,21 +784,31 @@ def check_new_list_cancels(page, args):
 
 # Added to the core's script in a copy of the site: in the worker, a list of 13
 # names is refused by the core itself (its filter swapped for one it cannot
-# read), and one of 17 stops the core as a fault in WebAssembly would.
+# read), and one of 17 stops the core as a fault in WebAssembly would; on the
+# page's thread, the count "1717" stops it.
 FAULTY_CORE = """
-if (typeof WorkerGlobalScope !== "undefined") {
+{
     const made = OndrelNamesCore;
+    const inWorker = typeof WorkerGlobalScope !== "undefined";
     OndrelNamesCore = (...options) => made(...options).then((core) => {
         const start = core._ondrel_start_list;
-        const faulty = (man, syllables, count, seed, filter) => {
-            if (count === 17) throw new WebAssembly.RuntimeError("unreachable");
-            if (count !== 13) return start(man, syllables, count, seed, filter);
-            const unreadable = core._malloc(16);
-            core.stringToUTF8("contains=%25", unreadable, 16);
-            return start(man, syllables, count, seed, unreadable);
+        const readFields = core._ondrel_read_fields;
+        const faulty = {
+            _ondrel_start_list: (man, syllables, count, seed, filter) => {
+                if (inWorker && count === 17) throw new WebAssembly.RuntimeError("unreachable");
+                if (!inWorker || count !== 13) return start(man, syllables, count, seed, filter);
+                const unreadable = core._malloc(16);
+                core.stringToUTF8("contains=%25", unreadable, 16);
+                return start(man, syllables, count, seed, unreadable);
+            },
+            _ondrel_read_fields: (count, ...rest) => {
+                if (!inWorker && core.UTF8ToString(count) === "1717") throw new WebAssembly.RuntimeError("unreachable");
+                return readFields(count, ...rest);
+            },
         };
-        // The module's first call of a function puts the bare function in its place: this one stays.
-        Object.defineProperty(core, "_ondrel_start_list", { get: () => faulty, set: () => {} });
+        // The module's first call of a function puts the bare function in its place: these stay.
+        for (const [name, call] of Object.entries(faulty))
+            Object.defineProperty(core, name, { get: () => call, set: () => {} });
         return core;
     });
 }
@@ -831,6 +841,17 @@ def check_core_refuses_or_stops(page, args):
         faulty.set_field("count", "6")
         names = faulty.make_names()
         assert names == tool_names(args.cli, "man", 2, 6, link_params(faulty)["seed"]), "a fresh core makes the list"
+        # The page's own core stops: it says so, and a fresh one answers the next Make Names.
+        faulty.set_field("count", "1717")
+        faulty.driver.find_element(By.ID, "make-names").click()
+        wait_for("the line", lambda: "core stopped" in faulty.status())
+        assert faulty.status() == (
+            "The page's core stopped, and has been started again: the fields and the kept names are as they were."
+        ), faulty.status()
+        assert faulty.names() == names and faulty.field("count") == "1717"
+        faulty.set_field("count", "8")
+        assert len(faulty.make_names()) == 8
+        assert faulty.js("return document.querySelectorAll('#kept li').length") == 1
         faulty.js("localStorage.clear()")
     finally:
         site.stop()

@@ -14,7 +14,9 @@ const manOption = document.querySelector('input[name="kind"][value="man"]');
 const womanOption = document.querySelector('input[name="kind"][value="woman"]');
 const status = $("status");
 
-const core = await loadCore();
+const core = await loadCore(() =>
+    say("The page's core stopped, and has been started again: the fields and the kept names are as they were."),
+);
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
 const view = new NameListView($("names"), kept, () => starred());
@@ -23,10 +25,10 @@ const view = new NameListView($("names"), kept, () => starred());
 let shown = null;
 let nextId = 0;
 
-const say = (text) => {
+function say(text) {
     // A live region speaks a change: the same words twice are said again.
     status.textContent = status.textContent === text ? text + "\u00A0" : text;
-};
+}
 
 // The fields as the window reads them: text that is no number becomes the
 // field's default, and a number above the limit is lowered; either stays

@@ -33,26 +33,26 @@ export function filterForm(texts) {
 
 const kindNumber = (man) => (man === null ? -1 : man ? 1 : 0);
 
-export async function loadCore() {
-    const core = await globalThis.OndrelNamesCore();
+// The calls the page makes of one instance of the module.
+function calls(core) {
     const call = (name) => textCall(core, name);
     const json = (name) => {
         const text = call(name);
         return (...args) => JSON.parse(text(...args));
     };
-    const readFields = json("ondrel_read_fields");
     const readSeed = call("ondrel_read_seed");
+    const filterParts = json("ondrel_filter_parts");
     const readFilter = json("ondrel_read_filter");
     const say = json("ondrel_say");
     const specialLetters = call("ondrel_special_letters");
     return {
         // What the window makes of the fields' texts (digits 0-9, the locale's separator).
-        readFields,
+        readFields: json("ondrel_read_fields"),
         freshSeed: call("ondrel_fresh_seed"),
         // The seed a link's text gives, in decimal, or null when it is no decimal 64-bit number.
         readSeed: (text) => readSeed(text) || null,
         // The filter's parts, in the order they are shown: {key, caption, placeholder, holds, unit}.
-        filterParts: json("ondrel_filter_parts")(),
+        filterParts,
         // Reads the filter's texts (by the parts' keys, numbers with digits 0-9)
         // for the kind and syllables: {on, left, line} with the number of
         // different names it passes, as text, and the line that says so, or
@@ -68,4 +68,28 @@ export async function loadCore() {
         // The kind's letters a keyboard lacks.
         specialLetters: (man) => specialLetters(man ? 1 : 0).split(" "),
     };
+}
+
+// The core's calls. A module that stops (a fault, or no memory left) can
+// answer nothing more: its call throws, a fresh module takes its place as
+// soon as it has loaded, and then stopped() is told.
+export async function loadCore(stopped) {
+    let current = calls(await globalThis.OndrelNamesCore());
+    let restarting = false;
+    const guarded = (name) => (...args) => {
+        try {
+            return current[name](...args);
+        } catch (error) {
+            if (!restarting) {
+                restarting = true;
+                globalThis.OndrelNamesCore().then((core) => {
+                    current = calls(core);
+                    restarting = false;
+                    stopped();
+                });
+            }
+            throw error;
+        }
+    };
+    return Object.fromEntries(Object.keys(current).map((name) => [name, guarded(name)]));
 }

@@ -40,7 +40,7 @@ export class Filter {
     constructor(core, asked) {
         this.core = core;
         this.asked = asked;
-        this.parts = core.filterParts;
+        this.parts = core.filterParts();
         this.panel = $("filter");
         this.message = $("filter-message");
         this.keys = $("letter-keys");

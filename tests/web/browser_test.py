@@ -760,10 +760,11 @@ def check_many_kept(page, args):
 def check_opened_as_a_file(page, args):
     """From the file system the page says in one line that it must be served, and Make Names does not reload it."""
     page.driver.get((pathlib.Path(args.site).resolve() / "index.html").as_uri())
-    wait_for("the line", lambda: page.status())
-    assert page.status() == (
+    line = lambda: page.js("const n = document.getElementById('served-note'); return n.hidden ? '' : n.textContent")
+    wait_for("the line", line)
+    assert line() == (
         "This page needs to be served to work: run make run-web, or put its folder on a web server, and open the address."
-    ), page.status()
+    ), line()
     page.js("window.stillHere = true; document.getElementById('request').requestSubmit()")
     assert page.js("return window.stillHere === true"), "Make Names reloaded the page"
     assert page.js("return document.getElementById('make-names').disabled")

@@ -4,6 +4,8 @@
 if (location.protocol === "file:") {
     document.getElementById("request").addEventListener("submit", (event) => event.preventDefault());
     document.getElementById("make-names").disabled = true;
-    document.getElementById("status").textContent =
+    const note = document.getElementById("served-note");
+    note.textContent =
         "This page needs to be served to work: run make run-web, or put its folder on a web server, and open the address.";
+    note.hidden = false;
 }

@@ -24,6 +24,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,18 +84,16 @@ std::string_view trimmed(std::string_view typed)
 // without two hex digits after it stands for itself.
 std::string formDecoded(std::string_view text)
 {
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    };
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+')
-            decoded += ' ';
-        else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+        unsigned byte = 0;
+        const char* digits = text.data() + i + 1;
+        const char* end = text.data() + std::min(text.size(), i + 3);
+        if (text[i] == '%' && std::from_chars(digits, end, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
             i += 2;
         } else
-            decoded += text[i];
+            decoded += text[i] == '+' ? ' ' : text[i];
     }
     return decoded;
 }
@@ -300,7 +299,8 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_start_list(int man, unsigned syllables, 
     auto prepared = preparedFor(man, syllables, count, filterForm);
     if (const auto* refused = std::get_if<Refusal>(&prepared))
         return replyRefusal(*refused);
-    list() = ListInProgress{std::get<names::PreparedRequest>(std::move(prepared)), platform::RandomSource(*seed), count};
+    list()
+        = ListInProgress{std::get<names::PreparedRequest>(std::move(prepared)), platform::RandomSource(*seed), count};
     return replyWith({});
 }
 

@@ -835,8 +835,7 @@ def check_core_refuses_or_stops(page, args):
         faulty.driver.find_element(By.ID, "make-names").click()
         wait_for("the line", lambda: "stopped" in faulty.status())
         assert faulty.status() == (
-            "The names could not all be made: the page's name maker stopped, and has been started again. "
-            "Make Names tries again."
+            "The names could not all be made: the page's name maker stopped. Make Names starts it again."
         ), faulty.status()
         assert faulty.field("count") == "17" and faulty.js("return document.querySelectorAll('#kept li').length") == 1
         faulty.set_field("count", "6")

@@ -56,7 +56,8 @@ const filter = new Filter(core, asked);
 syllablesField.addEventListener("input", () => filter.update());
 for (const option of [manOption, womanOption]) option.addEventListener("change", () => filter.update());
 
-// The worker that makes the lists (names_worker.js); a new one when its core stops.
+// The worker that makes the lists (names_worker.js); started for the first
+// list, and again for the next list after its core stopped.
 let worker = null;
 function startWorker() {
     worker = new Worker("names_worker.js");
@@ -67,20 +68,21 @@ function startWorker() {
     };
 }
 
-// The worker's core stopped: it can make nothing more. The fields, the list
-// shown so far and the kept names stay as they are.
+// The worker's core stopped, or the worker could not start: it can make
+// nothing more. The fields, the list shown so far and the kept names stay as
+// they are.
 function coreStopped() {
     worker.terminate();
-    startWorker();
+    worker = null;
     if (!shown) return;
     shown = null;
-    say("The names could not all be made: the page's name maker stopped, and has been started again. Make Names tries again.");
+    say("The names could not all be made: the page's name maker stopped. Make Names starts it again.");
 }
 
 // Makes the list of the fields with the seed, and puts it in the address. A
 // filter that cannot be used makes nothing: the list stays as it was, and
 // the filter says why (with the focus on the field at fault when `focus`).
-// The list in view: after Make Names, the first names are on the screen.
+// With `scroll`, the page scrolls to the list where it is below the screen.
 function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     const { count, syllables } = readFields();
     const read = filter.update();
@@ -101,6 +103,7 @@ function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
+    if (!worker) startWorker();
     worker.postMessage({ ...request, filter: filterForm(request.filter) });
     if (scroll) showListStart();
 }
@@ -287,7 +290,6 @@ $("information").addEventListener("click", () => {
 $("about-ok").addEventListener("click", () => $("about").close());
 
 showKept();
-startWorker();
 // The first screen shows names: the link's list, or one of the fields as they start.
 if (location.hash) openLink();
 else makeList(core.freshSeed(), { newEntry: false, focus: false });

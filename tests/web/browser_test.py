@@ -824,6 +824,13 @@ def check_core_refuses_or_stops(page, args):
         script.write(FAULTY_CORE)
     site = Site(folder / "site")
     faulty = Page(page.driver, site)
+
+    def stop_with(count, line):
+        """Make Names for a count that stops a core: the page says the line."""
+        faulty.set_field("count", count)
+        faulty.driver.find_element(By.ID, "make-names").click()
+        wait_for(f"the line {line!r}", lambda: faulty.status() == line)
+
     try:
         faulty.open(link("man", 2, 13, "3"))
         wait_for("the refusal", lambda: faulty.status().startswith("No names made."))
@@ -831,23 +838,13 @@ def check_core_refuses_or_stops(page, args):
         faulty.open(link("man", 2, 5, "3"))
         faulty.wait_list()
         page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[0].click()
-        faulty.set_field("count", "17")
-        faulty.driver.find_element(By.ID, "make-names").click()
-        wait_for("the line", lambda: "stopped" in faulty.status())
-        assert faulty.status() == (
-            "The names could not all be made: the page's name maker stopped. Make Names starts it again."
-        ), faulty.status()
+        stop_with("17", "The names could not all be made: the page's name maker stopped. Make Names starts it again.")
         assert faulty.field("count") == "17" and faulty.js("return document.querySelectorAll('#kept li').length") == 1
         faulty.set_field("count", "6")
         names = faulty.make_names()
         assert names == tool_names(args.cli, "man", 2, 6, link_params(faulty)["seed"]), "a fresh core makes the list"
         # The page's own core stops: it says so, and a fresh one answers the next Make Names.
-        faulty.set_field("count", "1717")
-        faulty.driver.find_element(By.ID, "make-names").click()
-        wait_for("the line", lambda: "core stopped" in faulty.status())
-        assert faulty.status() == (
-            "The page's core stopped, and has been started again: the fields and the kept names are as they were."
-        ), faulty.status()
+        stop_with("1717", "The page's core stopped, and has been started again: the fields and the kept names are as they were.")
         assert faulty.names() == names and faulty.field("count") == "1717"
         faulty.set_field("count", "8")
         assert len(faulty.make_names()) == 8

@@ -71,6 +71,7 @@ def main():
             shown.clear()
             for _ in range(args.runs):
                 page.open()
+                page.wait_list()  # the first screen's own list
                 page.js(WATCH)
                 page.set_field("count", str(args.count))
                 page.set_field("syllables", str(syllables))

@@ -14,6 +14,8 @@ screenshots it leaves in FOLDER/screenshots.
 
 import argparse
 import base64
+import gzip
+import http.client
 import json
 import pathlib
 import re
@@ -25,6 +27,7 @@ import time
 import traceback
 import urllib.parse
 
+import brotli
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -221,7 +224,11 @@ def check_start(page, args):
     page.open()
     assert page.field("syllables") == "3" and page.field("count") == "20", "the fields start at 3 and 20"
     assert page.js("return document.querySelector('input[value=woman]').checked"), "woman's names are selected"
-    assert page.names() == [], "the list starts empty"
+    # The first screen shows names: the fields' list, with its link.
+    names = page.wait_list()
+    params = link_params(page)
+    assert params == {"kind": "woman", "syllables": "3", "count": "20", "seed": params["seed"]}, params
+    assert names == tool_names(args.cli, "woman", 3, 20, params["seed"]), "the first list is the tool's"
     labels = page.js(
         "return [...document.querySelectorAll('input')].map(i => i.labels.length ? i.labels[0].textContent.trim() : '')"
     )
@@ -668,6 +675,245 @@ def check_layout(page, args):
     page.cdp("Emulation.setEmulatedMedia", {"features": []})
 
 
+# Links with values the page reads otherwise than they stand: the line it says
+# (None: none shown), what the fields then show, and the tool's options for the list.
+LINK_CHANGES = [
+    ("#kind=man&syllables=0&count=3&seed=5", "From the link: syllables=0 makes names of 1 syllable.",
+     ("0", "3"), ("man", 1, 3, "5")),
+    ("#kind=woman&syllables=2&count=-1&seed=5", "From the link: count=-1 makes 0 names.", ("2", "-1"),
+     ("woman", 2, 0, "5")),
+    # A key given twice takes its last value, as the tool's options do.
+    ("#kind=woman&kind=man&count=3&count=7&syllables=2&seed=9&seed=11", None, ("2", "7"), ("man", 2, 7, "11")),
+    ("#kind=elf&seed=x&count=2&syllables=2&colour=red",
+     "From the link: kind=elf is neither man nor woman; seed=x is not a decimal 64-bit number, so the seed is a "
+     "fresh one; colour is not part of a list's link and is left out.", ("2", "2"), None),
+]
+
+
+def check_link_changes(page, args):
+    """What of a link is read otherwise than it stands is said in one line; a filter text too long is refused."""
+    note = lambda: page.js("const n = document.getElementById('link-note'); return n.hidden ? null : n.textContent")
+    for hash_, said, fields, made in LINK_CHANGES:
+        page.open(hash_)
+        names = page.wait_list()
+        assert note() == said, f"{hash_}: {note()!r}"
+        assert (page.field("syllables"), page.field("count")) == fields, hash_
+        if made:
+            assert names == tool_names(args.cli, *made), hash_
+    # A filter text of 1,000 letters stays in its field, and the core says why it makes nothing.
+    page.open(link("woman", 3, 5, "1", {"begins-with": "a" * 1000}))
+    wait_for("the refusal", lambda: page.status().startswith("No names made."))
+    assert page.status() == "No names made. Begins with: the text is longer than 400 bytes", page.status()
+    assert page.field("begins-with") == "a" * 1000
+    # Make Names says nothing of the link any more.
+    page.driver.find_element(By.ID, "no-filter").click()
+    page.make_names()
+    assert note() is None
+
+
+def check_phone(page, args):
+    """On a phone, Make Names shows the first names, and the About texts open at their top."""
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+    try:
+        page.open()
+        page.wait_list()
+        page.make_names()
+        top, bottom = page.js(
+            "const r = document.querySelector('#names li:nth-child(3)').getBoundingClientRect(); return [r.top, r.bottom]"
+        )
+        assert 0 <= top and bottom <= 640, f"the third name is at {top} to {bottom}"
+        page.driver.find_element(By.ID, "information").click()
+        wait_for("the About texts", lambda: page.js("return document.getElementById('about').open"))
+        assert page.js("return document.getElementById('about').scrollTop") == 0
+        assert page.js("return document.getElementById('about-caption').getBoundingClientRect().top") >= 0
+    finally:
+        page.cdp("Emulation.clearDeviceMetricsOverride")
+
+
+def check_many_kept(page, args):
+    """Thousands of kept names: the first are shown with how many there are, all download, a star always answers."""
+    page.open()
+    page.js("localStorage.setItem('ondrel-names.kept', JSON.stringify(Array.from({length: 2500}, (_, i) => 'ta' + i)))")
+    page.open(link("man", 2, 5, "3"))
+    names = page.wait_list()
+    more = lambda: page.js("return document.getElementById('kept-more').textContent")
+    assert page.js("return document.querySelectorAll('#kept li').length") == 1000
+    assert more() == "The first 1000 of 2500 kept names are shown; Copy and Download give them all.", more()
+    page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[0].click()
+    assert page.js("return document.querySelector('#names .keep').getAttribute('aria-pressed')") == "true"
+    assert more() == "The first 1000 of 2501 kept names are shown; Copy and Download give them all.", more()
+    downloads = pathlib.Path(args.out) / "downloads"
+    shutil.rmtree(downloads, ignore_errors=True)
+    page.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    page.driver.find_element(By.ID, "download-kept").click()
+    file = downloads / "kept-names.txt"
+    wait_for("the download", lambda: file.exists() and len(file.read_text(encoding="utf-8").splitlines()) == 2501)
+    assert file.read_text(encoding="utf-8").splitlines()[-1] == names[0]
+    # Storage that refuses (full, or turned off): the star still keeps the name, and says for how long.
+    page.js("Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }")
+    page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[1].click()
+    assert page.js("return document.querySelectorAll('#names .keep')[1].getAttribute('aria-pressed')") == "true"
+    assert page.status() == "Kept for this visit only: this browser does not let the page store its kept names."
+    page.js("localStorage.clear()")
+
+
+def check_opened_as_a_file(page, args):
+    """From the file system the page says in one line that it must be served, and Make Names does not reload it."""
+    page.driver.get((pathlib.Path(args.site).resolve() / "index.html").as_uri())
+    line = lambda: page.js("const n = document.getElementById('served-note'); return n.hidden ? '' : n.textContent")
+    wait_for("the line", line)
+    assert line() == (
+        "This page needs to be served to work: run make run-web, or put its folder on a web server, and open the address."
+    ), line()
+    page.js("window.stillHere = true; document.getElementById('request').requestSubmit()")
+    assert page.js("return window.stillHere === true"), "Make Names reloaded the page"
+    assert page.js("return document.getElementById('make-names').disabled")
+
+
+def check_new_list_cancels(page, args):
+    """Make Names while long lists are still coming: the lists before end, the last one is made and shown alone."""
+    page.open(link("man", 20, 100000, "7"))
+    page.set_field("count", "100000")
+    page.js("for (let i = 0; i < 5; ++i) document.getElementById('make-names').click()")
+    page.set_field("count", "5")
+    names = page.make_names()
+    seed = link_params(page)["seed"]
+    assert names == tool_names(args.cli, "man", 20, 5, seed)
+    time.sleep(1)
+    assert page.names() == names and page.status() == "5 names made.", "nothing of the lists before comes in"
+
+
+# Added to the core's script in a copy of the site: in the worker, a list of 13
+# names is refused by the core itself (its filter swapped for one it cannot
+# read), and one of 17 stops the core as a fault in WebAssembly would; on the
+# page's thread, the count "1717" stops it.
+FAULTY_CORE = """
+{
+    const made = OndrelNamesCore;
+    const inWorker = typeof WorkerGlobalScope !== "undefined";
+    OndrelNamesCore = (...options) => made(...options).then((core) => {
+        const start = core._ondrel_start_list;
+        const readFields = core._ondrel_read_fields;
+        const faulty = {
+            _ondrel_start_list: (man, syllables, count, seed, filter) => {
+                if (inWorker && count === 17) throw new WebAssembly.RuntimeError("unreachable");
+                if (!inWorker || count !== 13) return start(man, syllables, count, seed, filter);
+                const unreadable = core._malloc(16);
+                core.stringToUTF8("contains=%25", unreadable, 16);
+                return start(man, syllables, count, seed, unreadable);
+            },
+            _ondrel_read_fields: (count, ...rest) => {
+                if (!inWorker && core.UTF8ToString(count) === "1717") throw new WebAssembly.RuntimeError("unreachable");
+                return readFields(count, ...rest);
+            },
+        };
+        // The module's first call of a function puts the bare function in its place: these stay.
+        for (const [name, call] of Object.entries(faulty))
+            Object.defineProperty(core, name, { get: () => call, set: () => {} });
+        return core;
+    });
+}
+"""
+
+
+def check_core_refuses_or_stops(page, args):
+    """The worker's core refuses a list: the page says why; it stops: the page says so and starts another."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="ondrel-names-faulty-"))
+    shutil.copytree(args.site, folder / "site")
+    with open(folder / "site" / "names_core.js", "a", encoding="utf-8") as script:
+        script.write(FAULTY_CORE)
+    site = Site(folder / "site")
+    faulty = Page(page.driver, site)
+
+    def stop_with(count, line):
+        """Make Names for a count that stops a core: the page says the line."""
+        faulty.set_field("count", count)
+        faulty.driver.find_element(By.ID, "make-names").click()
+        wait_for(f"the line {line!r}", lambda: faulty.status() == line)
+
+    try:
+        faulty.open(link("man", 2, 13, "3"))
+        wait_for("the refusal", lambda: faulty.status().startswith("No names made."))
+        assert faulty.status() == "No names made. Contains: '%' is not a letter of the names", faulty.status()
+        faulty.open(link("man", 2, 5, "3"))
+        faulty.wait_list()
+        page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[0].click()
+        stop_with("17", "The names could not all be made: the page's name maker stopped. Make Names starts it again.")
+        assert faulty.field("count") == "17" and faulty.js("return document.querySelectorAll('#kept li').length") == 1
+        faulty.set_field("count", "6")
+        names = faulty.make_names()
+        assert names == tool_names(args.cli, "man", 2, 6, link_params(faulty)["seed"]), "a fresh core makes the list"
+        # The page's own core stops: it says so, and a fresh one answers the next Make Names.
+        stop_with("1717", "The page's core stopped, and has been started again: the fields and the kept names are as they were.")
+        assert faulty.names() == names and faulty.field("count") == "1717"
+        faulty.set_field("count", "8")
+        assert len(faulty.make_names()) == 8
+        assert faulty.js("return document.querySelectorAll('#kept li').length") == 1
+        faulty.js("localStorage.clear()")
+    finally:
+        site.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def check_new_version(page, args):
+    """A new version of the site waits for Reload, then takes over whole, and the old cache goes."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="ondrel-names-versions-"))
+    shutil.copytree(args.site, folder / "site")
+    site = Site(folder / "site")
+    versioned = Page(page.driver, site)
+    caches = "caches.keys().then(keys => arguments[0](keys.filter(k => k.startsWith('ondrel-names-'))))"
+    try:
+        versioned.open(link("man", 2, 5, "3"))
+        versioned.wait_list()
+        page.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        wait_for("the worker to take the page", lambda: versioned.js("return !!navigator.serviceWorker.controller"))
+        [old] = page.driver.execute_async_script(caches)
+        worker = folder / "site" / "sw.js"
+        worker.write_text(worker.read_text(encoding="utf-8").replace(old, old + "-next"), encoding="utf-8")
+        page.driver.execute_async_script("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => arguments[0]())")
+        wait_for("the notice", lambda: versioned.js("return !document.getElementById('new-version').hidden"))
+        assert sorted(page.driver.execute_async_script(caches)) == [old, old + "-next"]
+        # Until Reload, the page goes on with the old version.
+        versioned.set_field("count", "4")
+        assert len(versioned.make_names()) == 4
+        versioned.js("window.oldPage = true")
+        page.driver.find_element(By.ID, "reload").click()
+        wait_for("the new version", lambda: versioned.js("return !window.oldPage && document.documentElement.dataset.ready === 'true'"))
+        wait_for("the old cache to go", lambda: page.driver.execute_async_script(caches) == [old + "-next"])
+        assert versioned.js("return document.getElementById('new-version').hidden")
+    finally:
+        site.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def check_served_compressed(page, args):
+    """make run-web's server sends text and the module compressed, as browsers accept them, and nothing outside the site."""
+    host, port = "127.0.0.1", page.site.port
+    decoders = {"br": brotli.decompress, "gzip": gzip.decompress, None: lambda body: body}
+    for path, accepted, sent in [
+        ("/", "br", "br"),
+        ("/names_core.wasm", "gzip, br", "br"),
+        ("/app.js", "gzip, deflate", "gzip"),
+        ("/style.css", "br;q=0, gzip", "gzip"),
+        ("/app.js", "identity", None),
+        ("/fonts/ressa-phonetic.woff2", "br", None),
+    ]:
+        connection = http.client.HTTPConnection(host, port, timeout=PATIENCE)
+        connection.request("GET", path, headers={"Accept-Encoding": accepted})
+        response = connection.getresponse()
+        body = response.read()
+        file = pathlib.Path(args.site) / (path.lstrip("/") or "index.html")
+        assert response.status == 200, path
+        assert response.getheader("Content-Encoding") == sent, (path, accepted)
+        assert decoders[sent](body) == file.read_bytes(), path
+        connection.close()
+    for path in ["/../../../../etc/passwd", "/%2e%2e/%2e%2e/%2e%2e/etc/passwd"]:
+        connection = http.client.HTTPConnection(host, port, timeout=PATIENCE)
+        connection.request("GET", path, headers={"Accept-Encoding": "br"})
+        assert connection.getresponse().status == 404, path
+        connection.close()
+
+
 CHECKS = [
     check_start,
     check_about,
@@ -688,6 +934,14 @@ CHECKS = [
     check_accessibility,
     check_layout,
     check_offline,
+    check_link_changes,
+    check_phone,
+    check_many_kept,
+    check_opened_as_a_file,
+    check_new_list_cancels,
+    check_core_refuses_or_stops,
+    check_new_version,
+    check_served_compressed,
 ]
 
 

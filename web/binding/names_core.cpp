@@ -13,7 +13,9 @@
 #include "names/records/list_writer.h"
 #include "names/saying/saying_rows.h"
 #include "names/tables/display_form.h"
+#include "names/tables/filter_parts.h"
 #include "names/tables/letters.h"
+#include "names/tables/name_filter.h"
 #include "names/tables/whole_number.h"
 #include "platform/core/numeric_text.h"
 #include "platform/core/random_source.h"
@@ -22,6 +24,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,24 +71,6 @@ const char* replyWith(std::string text)
 
 names::NameKind kindOf(int man) { return man ? names::NameKind::Man : names::NameKind::Woman; }
 
-// The filter the page's fields hold, for every list and figure until the
-// fields change; not usable while a field holds what is no filter.
-struct PageFilter {
-    names::NameFilter filter;
-    bool usable = true;
-};
-
-PageFilter& pageFilter()
-{
-    static PageFilter filter;
-    return filter;
-}
-
-names::NameRequest requestOf(int man, unsigned syllables, unsigned count)
-{
-    return names::NameRequest{kindOf(man), syllables, count, false, pageFilter().filter};
-}
-
 // A field's text without the spaces around it.
 std::string_view trimmed(std::string_view typed)
 {
@@ -93,6 +78,119 @@ std::string_view trimmed(std::string_view typed)
     if (first == std::string_view::npos)
         return {};
     return typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
+}
+
+// A key or value of a form-encoded text: '+' is a space, %XX a byte; a '%'
+// without two hex digits after it stands for itself.
+std::string formDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned byte = 0;
+        const char* digits = text.data() + i + 1;
+        const char* end = text.data() + std::min(text.size(), i + 3);
+        if (text[i] == '%' && std::from_chars(digits, end, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else
+            decoded += text[i] == '+' ? ' ' : text[i];
+    }
+    return decoded;
+}
+
+// Why a request from the page cannot be made: the filter's field at fault
+// (its key; empty when the fault is in no one field) and one line.
+struct Refusal {
+    std::string field;
+    std::string message;
+};
+
+Refusal refusalOf(const names::RequestError& error)
+{
+    return {error.filterError ? std::string(names::filterPart(error.filterError->part).key) : "", error.message};
+}
+
+// The filter the page's fields hold, form-encoded as a link's parts are
+// ("begins-with=%C6%9B%CC%93&max-letters=7": each part by its key, the
+// numbers of letters with digits 0-9), read into a filter; a key that names
+// no part asks nothing. A number of letters that is no such number is
+// refused with its field.
+std::variant<names::NameFilter, Refusal> filterOf(std::string_view form)
+{
+    names::NameFilter filter;
+    while (!form.empty()) {
+        const auto end = std::min(form.find('&'), form.size());
+        const std::string_view pair = form.substr(0, end);
+        form.remove_prefix(std::min(end + 1, form.size()));
+        const auto equals = std::min(pair.find('='), pair.size());
+        const std::string key = formDecoded(pair.substr(0, equals));
+        const std::string typed = formDecoded(pair.substr(std::min(equals + 1, pair.size())));
+        const auto parts = names::filterParts();
+        const auto info = std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part.key == key; });
+        if (info == parts.end())
+            continue;
+        const bool number = info->holds == names::FilterValue::LetterCount;
+        if (!names::setTypedPart(filter, info->part, number ? trimmed(typed) : std::string_view(typed)))
+            return Refusal{key, "takes " + names::filterPartTakes(*info)};
+    }
+    return filter;
+}
+
+// The page's request checked and prepared, or why it cannot be made.
+std::variant<names::PreparedRequest, Refusal> preparedFor(int man, unsigned syllables, unsigned count,
+                                                          std::string_view filterForm)
+{
+    auto filter = filterOf(filterForm);
+    if (auto* refused = std::get_if<Refusal>(&filter))
+        return std::move(*refused);
+    auto prepared = names::prepare(
+        names::NameRequest{kindOf(man), syllables, count, false, std::get<names::NameFilter>(std::move(filter))});
+    if (auto* error = std::get_if<names::RequestError>(&prepared))
+        return refusalOf(*error);
+    return std::get<names::PreparedRequest>(std::move(prepared));
+}
+
+// {"on":true,"field":"begins-with","message":"..."}: what the page shows for
+// a request it cannot make.
+const char* replyRefusal(const Refusal& refusal)
+{
+    std::string text;
+    names::JsonText out(text);
+    names::JsonObject json(out);
+    json.boolean("on", true);
+    json.string("field", refusal.field);
+    json.string("message", refusal.message);
+    json.close();
+    return replyWith(std::move(text));
+}
+
+// A JSON array of objects, each written by fill(JsonObject&, item).
+template <class Items, class Fill>
+std::string jsonArray(const Items& items, const Fill& fill)
+{
+    std::string text = "[";
+    for (const auto& item : items) {
+        if (text.size() > 1)
+            text += ',';
+        names::JsonText out(text);
+        names::JsonObject json(out);
+        fill(json, item);
+        json.close();
+    }
+    return text + "]";
+}
+
+std::string_view holdsKey(names::FilterValue holds)
+{
+    switch (holds) {
+    case names::FilterValue::Text:
+        return "text";
+    case names::FilterValue::Letters:
+        return "letters";
+    case names::FilterValue::LetterCount:
+        break;
+    }
+    return "count";
 }
 
 } // namespace
@@ -134,21 +232,76 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_fresh_seed()
     return replyWith(std::to_string(platform::RandomSource::clockSeed()));
 }
 
-// Starts the list that `ondrel-names-cli --seed SEED` prints for the same
-// kind, syllables, count and filter (the one ondrel_set_filter() set);
-// ondrel_next_block() then gives it. 0 when the seed is not a decimal 64-bit
-// number or the request cannot be made.
-EMSCRIPTEN_KEEPALIVE int ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText)
+// The seed a text gives, in decimal: the same number for a decimal 64-bit
+// number, as the tool's --seed takes it; empty for any other text.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_read_seed(const char* text)
 {
+    const auto seed = names::readWholeNumber(text);
+    return replyWith(seed ? std::to_string(*seed) : std::string());
+}
+
+// The parts of the filter, in the order the page shows them:
+// [{"key":"begins-with","caption":"Begins with","placeholder":"",
+// "holds":"text","unit":""}, ...]; holds is "text", "letters" (a set of
+// letters) or "count" (a whole number of `unit`). The key names the part's
+// field, its link's key and the tool's option.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_filter_parts()
+{
+    return replyWith(jsonArray(names::filterParts(), [](auto& json, const names::FilterPartInfo& info) {
+        json.string("key", info.key);
+        json.string("caption", names::plainCaption(info));
+        json.string("placeholder", info.placeholder);
+        json.string("holds", holdsKey(info.holds));
+        json.string("unit", info.unit);
+    }));
+}
+
+// Reads the filter of the page's fields (form-encoded by their keys, as
+// filterOf() takes it) for the kind and syllables, and says what it leaves:
+// {"on":bool,"left":"3432","line":"3432 different names pass the filter."},
+// or {"on":true,"field":"begins-with","message":"..."} when it cannot be
+// used: the field at fault (empty when the parts together pass nothing) and
+// one line that says why.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_read_filter(int man, unsigned syllables, const char* filterForm)
+{
+    auto filter = filterOf(filterForm);
+    if (const auto* refused = std::get_if<Refusal>(&filter))
+        return replyRefusal(*refused);
+    const names::NameRequest request{kindOf(man), syllables, 0, false, std::get<names::NameFilter>(std::move(filter))};
+    const auto passing = names::namesPassing(request);
+    if (const auto* error = std::get_if<names::RequestError>(&passing))
+        return replyRefusal(refusalOf(*error));
+    const auto& left = std::get<names::WideUnsigned>(passing);
+    std::string text;
+    names::JsonText out(text);
+    names::JsonObject json(out);
+    json.boolean("on", request.filter.isOn());
+    json.string("left", left.toString());
+    json.string("line", names::passingLine(left, request.filter.isOn()));
+    json.close();
+    return replyWith(std::move(text));
+}
+
+// Starts the list that `ondrel-names-cli --seed SEED` prints for the same
+// kind, syllables, count and filter (form-encoded, as ondrel_read_filter()
+// takes it), prepared once for all its blocks; ondrel_next_block() then gives
+// it, and ondrel_list_figures() its figures. Answers nothing (empty) when it
+// has started, or the refusal ondrel_read_filter() gives ({"field","message"});
+// the page sends only seeds it has read (ondrel_read_seed()). A list started
+// replaces the one before.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText,
+                                                   const char* filterForm)
+{
+    list() = ListInProgress{};
     const auto seed = names::readWholeNumber(seedText);
-    auto prepared = names::prepare(requestOf(man, syllables, count));
-    auto* ready = std::get_if<names::PreparedRequest>(&prepared);
-    if (!seed || !pageFilter().usable || !ready) {
-        list() = ListInProgress{};
-        return 0;
-    }
-    list() = ListInProgress{std::move(*ready), platform::RandomSource(*seed), count};
-    return 1;
+    if (!seed)
+        return replyRefusal({"", "the seed is not a decimal 64-bit number"});
+    auto prepared = preparedFor(man, syllables, count, filterForm);
+    if (const auto* refused = std::get_if<Refusal>(&prepared))
+        return replyRefusal(*refused);
+    list()
+        = ListInProgress{std::get<names::PreparedRequest>(std::move(prepared)), platform::RandomSource(*seed), count};
+    return replyWith({});
 }
 
 // The next names of the list started, each line ended by LF; empty when all
@@ -167,57 +320,16 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_next_block()
     return reply().c_str();
 }
 
-// The chief figures of a request, under the filter set, in one line
-// (figuresLine()); empty when it cannot be made.
-EMSCRIPTEN_KEEPALIVE const char* ondrel_figures_line(int man, unsigned syllables, unsigned count)
+// The chief figures of the list started, in one line (figuresLine()); empty
+// when there is none, or when they cannot be worked out.
+EMSCRIPTEN_KEEPALIVE const char* ondrel_list_figures()
 {
-    const auto prepared = names::prepare(requestOf(man, syllables, count));
-    const auto* ready = std::get_if<names::PreparedRequest>(&prepared);
-    if (!pageFilter().usable || !ready)
+    const auto& prepared = list().prepared;
+    if (!prepared)
         return replyWith({});
-    const auto stats = names::requestFigures(*ready);
+    const auto stats = names::requestFigures(*prepared);
     const auto* figures = std::get_if<names::NameStatistics>(&stats);
-    return replyWith(figures ? names::figuresLine(*ready, *figures) : std::string());
-}
-
-// Sets the filter of the lists and figures that follow from the texts of the
-// page's filter fields (the numbers of letters with digits 0-9; empty fields
-// ask nothing), and says what it leaves of the names of the kind and
-// syllables: {"on":bool,"line":"3432 different names pass the filter."}
-// (passingLine()), or {"on":true,"field":"begins-with","message":"..."} when it
-// cannot be used: the field at fault (none when the parts together pass
-// nothing) and one line that says why.
-EMSCRIPTEN_KEEPALIVE const char* ondrel_set_filter(int man, unsigned syllables, const char* beginsWith,
-                                                   const char* endsWith, const char* contains, const char* avoid,
-                                                   const char* only, const char* minLetters, const char* maxLetters)
-{
-    PageFilter& page = pageFilter();
-    page = PageFilter{names::NameFilter{beginsWith, endsWith, contains, avoid, only}};
-    std::string text;
-    names::JsonText out(text);
-    names::JsonObject json(out);
-    const auto refuse = [&](std::string_view field, std::string_view message) {
-        page.usable = false;
-        json.boolean("on", true);
-        json.string("field", field);
-        json.string("message", message);
-        json.close();
-        return replyWith(std::move(text));
-    };
-    for (const auto& [part, typed] :
-         {std::pair{names::FilterPart::MinLetters, minLetters}, std::pair{names::FilterPart::MaxLetters, maxLetters}}) {
-        const auto& info = names::filterPart(part);
-        if (!names::setTypedPart(page.filter, part, trimmed(typed)))
-            return refuse(info.key, "takes " + names::filterPartTakes(info));
-    }
-
-    const auto passing = names::namesPassing(requestOf(man, syllables, 0));
-    if (const auto* error = std::get_if<names::RequestError>(&passing))
-        return refuse(error->filterError ? names::filterPart(error->filterError->part).key : "", error->message);
-    json.boolean("on", page.filter.isOn());
-    json.string("line", names::passingLine(std::get<names::WideUnsigned>(passing), page.filter.isOn()));
-    json.close();
-    return replyWith(std::move(text));
+    return replyWith(figures ? names::figuresLine(*prepared, *figures) : std::string());
 }
 
 // The kind's letters a keyboard lacks (man 1, woman 0), in the order of the
@@ -230,26 +342,20 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_special_letters(int man)
     return replyWith(std::move(text));
 }
 
-// How to say a name of the kind (man 1, woman 0, either -1): three lines, its syllables joined by a middle
-// dot, its accented forms joined by " / " (empty for a name without vowels),
-// and its broad IPA. Empty when the text is no such name, or one of more
-// syllables than a name has (as in the window's list).
+// How to say a name of the kind (man 1, woman 0, either -1), row by row, as
+// the window's tooltip has it: [{"label":"Syllables","text":"ta·la",
+// "ipa":false}, ...], ipa true for a row in the IPA's letters. Empty ([])
+// when the text is no such name, or one of more syllables than a name has.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_say(const char* name, int man)
 {
     const auto said = names::sayLine(name, man < 0 ? std::nullopt : std::optional(kindOf(man)));
     if (!said)
-        return replyWith({});
-    const names::NameSaying& saying = *said;
-    const auto joined = [](const std::vector<std::string>& parts, std::string_view separator) {
-        std::string text;
-        for (const auto& part : parts)
-            text += (text.empty() ? "" : std::string(separator)) + part;
-        return text;
-    };
-    std::vector<std::string> accented;
-    for (const std::size_t vowel : saying.stress.choices)
-        accented.push_back(saying.accentedOn(vowel));
-    return replyWith(joined(saying.syllables, "\u00B7") + "\n" + joined(accented, " / ") + "\n" + saying.ipa);
+        return replyWith("[]");
+    return replyWith(jsonArray(names::sayingRows(*said), [](auto& json, const names::SayingRow& row) {
+        json.string("label", row.label);
+        json.string("text", row.text);
+        json.boolean("ipa", row.ipa);
+    }));
 }
 
 // The About texts, as the window shows them: {"caption","title","version",

@@ -1,9 +1,9 @@
 // The page: the window's fields, the filter and "Make Names", the list with
 // its link, figures and stars, the kept names, the About texts and printing.
-import { loadCore } from "./core.js";
+import { filterForm, loadCore } from "./core.js";
 import { Filter } from "./filter.js";
 import { KeptNames } from "./kept.js";
-import { linkFor, readLink } from "./link.js";
+import { linkChanges, linkFor, readLink } from "./link.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
 import { decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
 
@@ -14,30 +14,27 @@ const manOption = document.querySelector('input[name="kind"][value="man"]');
 const womanOption = document.querySelector('input[name="kind"][value="woman"]');
 const status = $("status");
 
-const core = await loadCore();
-const worker = new Worker("names_worker.js");
+const core = await loadCore(() =>
+    say("The page's core stopped, and has been started again: the fields and the kept names are as they were."),
+);
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
-const view = new NameListView($("names"), kept, () => showKept());
+const view = new NameListView($("names"), kept, () => starred());
 
 // The list being made or shown.
 let shown = null;
 let nextId = 0;
 
-const say = (text) => {
+function say(text) {
     // A live region speaks a change: the same words twice are said again.
     status.textContent = status.textContent === text ? text + "\u00A0" : text;
-};
+}
 
 // The fields as the window reads them: text that is no number becomes the
 // field's default, and a number above the limit is lowered; either stays
 // visible in the field.
 function readFields() {
-    const read = core.readFields(
-        withAsciiDigits(countField.value),
-        withAsciiDigits(syllablesField.value),
-        decimalSeparator,
-    );
+    const read = typedFields();
     if (read.countDefaulted) countField.value = String(read.defaultCount);
     else if (read.countLowered) countField.value = inLocaleDigits(read.countLowered);
     if (read.syllablesDefaulted) syllablesField.value = String(read.defaultSyllables);
@@ -45,26 +42,51 @@ function readFields() {
     return read;
 }
 
-// The kind and syllables the fields ask for now, without changing them.
+// What the fields ask for now, without changing them.
+function typedFields() {
+    return core.readFields(withAsciiDigits(countField.value), withAsciiDigits(syllablesField.value), decimalSeparator);
+}
+
+// The kind and syllables the fields ask for now.
 function asked() {
-    const read = core.readFields(
-        withAsciiDigits(countField.value),
-        withAsciiDigits(syllablesField.value),
-        decimalSeparator,
-    );
-    return { man: manOption.checked, syllables: read.syllables };
+    return { man: manOption.checked, syllables: typedFields().syllables };
 }
 
 const filter = new Filter(core, asked);
 syllablesField.addEventListener("input", () => filter.update());
 for (const option of [manOption, womanOption]) option.addEventListener("change", () => filter.update());
 
+// The worker that makes the lists (names_worker.js); started for the first
+// list, and again for the next list after its core stopped.
+let worker = null;
+function startWorker() {
+    worker = new Worker("names_worker.js");
+    worker.onmessage = ({ data }) => answered(data);
+    worker.onerror = (event) => {
+        event.preventDefault();
+        coreStopped();
+    };
+}
+
+// The worker's core stopped, or the worker could not start: it can make
+// nothing more. The fields, the list shown so far and the kept names stay as
+// they are.
+function coreStopped() {
+    worker.terminate();
+    worker = null;
+    if (!shown) return;
+    shown = null;
+    say("The names could not all be made: the page's name maker stopped. Make Names starts it again.");
+}
+
 // Makes the list of the fields with the seed, and puts it in the address. A
 // filter that cannot be used makes nothing: the list stays as it was, and
 // the filter says why (with the focus on the field at fault when `focus`).
-function makeList(seed, { newEntry, focus = true }) {
+// With `scroll`, the page scrolls to the list where it is below the screen.
+function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     const { count, syllables } = readFields();
     const read = filter.update();
+    showNote(note);
     if (read.message !== undefined) {
         say(`No names made. ${filter.message.textContent}`);
         filter.showRefusal(read, { focus });
@@ -81,36 +103,59 @@ function makeList(seed, { newEntry, focus = true }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
-    worker.postMessage({ ...request, filter: filter.textsInOrder() });
+    if (!worker) startWorker();
+    worker.postMessage({ ...request, filter: filterForm(request.filter) });
+    if (scroll) showListStart();
 }
 
-worker.onerror = () => say("The names could not be made.");
-worker.onmessage = ({ data }) => {
+// Scrolls the page so that the list's first names show, where they are below
+// the screen's upper part (on a phone, under the fields).
+function showListStart() {
+    const heading = $("names-heading");
+    if (heading.getBoundingClientRect().top > window.innerHeight / 2) heading.scrollIntoView({ block: "start" });
+}
+
+// What the worker answers, for the list shown; older lists' answers are let go.
+function answered(data) {
     if (!shown || data.id !== shown.id) return;
-    if (data.block !== undefined) {
-        view.addBlock(data.block);
+    if (data.stopped !== undefined) return coreStopped();
+    if (data.block !== undefined) return view.addBlock(data.block);
+    if (data.refusal) {
+        shown = null;
+        say(`No names made. ${filter.refusalLine(data.refusal)}`);
         return;
     }
     $("figures").textContent = data.figures;
-    if (!data.ok) say("The names could not be made.");
     view.finish();
-};
+}
+
+// The line that says what of a link was read otherwise than it stands.
+function showNote(text) {
+    const note = $("link-note");
+    note.textContent = text;
+    note.hidden = !text;
+}
 
 // Shows the list an address names; an address without one leaves the page
 // as it is, and so does the address of the list shown (Back may announce it twice).
 function openLink() {
     if (!location.hash || (shown && location.hash === linkFor(shown))) return;
-    const link = readLink(location.hash);
+    const link = readLink(location.hash, filter.parts.map((part) => part.key));
     if (link.man !== null) (link.man ? manOption : womanOption).checked = true;
     if (link.count !== null) countField.value = link.count;
     if (link.syllables !== null) syllablesField.value = link.syllables;
     filter.set(link.filter);
-    makeList(link.seed ?? core.freshSeed(), { newEntry: false, focus: false });
+    const seed = link.seed === null ? null : core.readSeed(link.seed);
+    makeList(seed ?? core.freshSeed(), {
+        newEntry: false,
+        focus: false,
+        note: linkChanges(link, typedFields(), seed !== null),
+    });
 }
 
 $("request").addEventListener("submit", (event) => {
     event.preventDefault();
-    makeList(core.freshSeed(), { newEntry: true });
+    makeList(core.freshSeed(), { newEntry: true, scroll: true });
 });
 window.addEventListener("popstate", openLink);
 window.addEventListener("hashchange", openLink);
@@ -142,11 +187,13 @@ $("copy-link").addEventListener("click", async () => {
 });
 $("print").addEventListener("click", () => window.print());
 
-// The kept names.
+// The kept names: the first of them on the page (enough for any use, and
+// quick however many are kept), all of them copied and downloaded.
+const mostKeptShown = 1000;
 const keptList = $("kept");
 function showKept() {
     keptList.replaceChildren(
-        ...kept.names.map((name) => {
+        ...kept.names.slice(0, mostKeptShown).map((name) => {
             const row = document.createElement("li");
             const text = document.createElement("span");
             text.className = "name phonetic";
@@ -169,8 +216,27 @@ function showKept() {
             return row;
         }),
     );
-    $("kept-empty").hidden = kept.names.length > 0;
-    for (const id of ["copy-kept", "download-kept", "clear-kept"]) $(id).disabled = kept.names.length === 0;
+    const count = kept.names.length;
+    $("kept-empty").hidden = count > 0;
+    const more = $("kept-more");
+    more.hidden = count <= mostKeptShown;
+    more.textContent = more.hidden
+        ? ""
+        : `The first ${mostKeptShown} of ${count} kept names are shown; Copy and Download give them all.`;
+    for (const id of ["copy-kept", "download-kept", "clear-kept"]) $(id).disabled = count === 0;
+}
+
+// A star was pressed: the kept names show it, and a name the browser would
+// not store is said to last only as long as the page.
+function starred() {
+    showKept();
+    if (!kept.stored) say("Kept for this visit only: this browser does not let the page store its kept names.");
+}
+
+// Marks the stars of the list's names that are among `names`.
+function showStars(names, isKept) {
+    const inList = new Set(view.names);
+    for (const name of names) if (inList.has(name)) view.showKept(name, isKept);
 }
 $("kept-heading").tabIndex = -1;
 $("copy-kept").addEventListener("click", async () => {
@@ -187,7 +253,7 @@ $("download-kept").addEventListener("click", () => {
     setTimeout(() => URL.revokeObjectURL(file), 1000);
 });
 $("clear-kept").addEventListener("click", () => {
-    for (const name of kept.names) view.showKept(name, false);
+    showStars(kept.names, false);
     kept.clear();
     showKept();
     $("kept-heading").focus();
@@ -197,8 +263,8 @@ window.addEventListener("storage", () => {
     // Another tab changed them.
     const before = kept.names;
     Object.assign(kept, new KeptNames());
-    for (const name of before) if (!kept.has(name)) view.showKept(name, false);
-    for (const name of kept.names) view.showKept(name, true);
+    showStars(before.filter((name) => !kept.has(name)), false);
+    showStars(kept.names, true);
     showKept();
 });
 
@@ -215,11 +281,43 @@ $("about-description").textContent = about.description;
 $("about-stress").textContent = about.stressNote;
 $("about-duplicates").textContent = about.duplicatesNote;
 $("about-credit").textContent = about.credit;
-$("information").addEventListener("click", () => $("about").showModal());
+$("information").addEventListener("click", () => {
+    const dialog = $("about");
+    dialog.showModal();
+    // OK takes the focus, which would scroll a dialog taller than the screen to its end.
+    dialog.scrollTop = 0;
+});
 $("about-ok").addEventListener("click", () => $("about").close());
 
 showKept();
-openLink();
+// The first screen shows names: the link's list, or one of the fields as they start.
+if (location.hash) openLink();
+else makeList(core.freshSeed(), { newEntry: false, focus: false });
 document.documentElement.dataset.ready = "true";
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// A new version of the site, kept by the service worker while this page was
+// open, takes over only when asked, and the page then loads afresh: a page
+// never runs on files of two versions.
+function offerNewVersion(incoming) {
+    $("new-version").hidden = false;
+    $("reload").onclick = () => {
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        incoming.postMessage("take over");
+    };
+}
+
+if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").then((registration) => {
+        const offer = (incoming) => {
+            // Without a controller this is the first visit: nothing older is open.
+            if (incoming && navigator.serviceWorker.controller) offerNewVersion(incoming);
+        };
+        offer(registration.waiting);
+        registration.addEventListener("updatefound", () => {
+            const incoming = registration.installing;
+            incoming.addEventListener("statechange", () => {
+                if (incoming.state === "installed") offer(incoming);
+            });
+        });
+    });
+}

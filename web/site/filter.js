@@ -1,26 +1,57 @@
-// The filter under the main fields: which names "Make Names" makes. The core
-// reads the fields (ondrel_set_filter) as the user types and says how many
-// different names they leave, or what is wrong, in one line beside them; a
-// palette writes the kind's special letters; "No Filter" empties the fields.
-import { filterFields, filterNumberFields, filterTextFields } from "./filter_fields.js";
+// The filter under the main fields: which names "Make Names" makes. Its
+// fields are made from the core's description of the filter's parts; the
+// core reads them as the user types and says how many different names they
+// leave, or what is wrong, in one line beside them; a palette writes the
+// kind's special letters; "No Filter" empties the fields.
 import { nameLanguage } from "./list_view.js";
 import { withAsciiDigits } from "./numbers.js";
 
 const $ = (id) => document.getElementById(id);
+const typedLetters = (part) => part.holds !== "count";
+
+// The field of a part: its caption, with what a number counts, and its input.
+function partField(part) {
+    const field = document.createElement("div");
+    field.className = "field";
+    const label = document.createElement("label");
+    label.htmlFor = part.key;
+    label.textContent = part.unit ? `${part.caption} (${part.unit})` : part.caption;
+    const input = document.createElement("input");
+    input.id = part.key;
+    input.type = "text";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    if (part.placeholder) input.placeholder = part.placeholder;
+    if (typedLetters(part)) {
+        input.className = "phonetic";
+        input.lang = nameLanguage;
+        input.setAttribute("autocapitalize", "none");
+        input.maxLength = 200;
+    } else {
+        input.inputMode = "numeric";
+        input.maxLength = 20;
+    }
+    field.append(label, input);
+    return field;
+}
 
 export class Filter {
     // asked(): the kind (man) and syllables the main fields ask for now.
     constructor(core, asked) {
         this.core = core;
         this.asked = asked;
+        this.parts = core.filterParts();
         this.panel = $("filter");
         this.message = $("filter-message");
         this.keys = $("letter-keys");
         this.keysOfMan = null;
+        $("filter-fields").replaceChildren(...this.parts.map(partField));
         // The text field the palette writes into: the last one that had the focus.
-        this.lastText = $(filterTextFields[0]);
-        for (const id of filterFields) $(id).addEventListener("input", () => this.update());
-        for (const id of filterTextFields) $(id).addEventListener("focus", () => (this.lastText = $(id)));
+        const letterFields = this.parts.filter(typedLetters).map((part) => $(part.key));
+        [this.firstText] = letterFields;
+        this.lastText = this.firstText;
+        for (const part of this.parts) $(part.key).addEventListener("input", () => this.update());
+        for (const field of letterFields) field.addEventListener("focus", () => (this.lastText = field));
         $("no-filter").addEventListener("click", () => {
             this.set({});
             this.lastText.focus();
@@ -28,46 +59,45 @@ export class Filter {
         this.update();
     }
 
-    // The fields' texts by id, the numbers of letters in digits 0-9.
+    // The fields' texts by key, the numbers of letters in digits 0-9.
     texts() {
         const texts = {};
-        for (const id of filterFields)
-            texts[id] = filterNumberFields.includes(id) ? withAsciiDigits($(id).value) : $(id).value;
+        for (const part of this.parts) {
+            const typed = $(part.key).value;
+            texts[part.key] = typedLetters(part) ? typed : withAsciiDigits(typed);
+        }
         return texts;
-    }
-
-    // The same texts in the order the core reads them.
-    textsInOrder() {
-        const texts = this.texts();
-        return filterFields.map((id) => texts[id]);
     }
 
     // Fills the fields (those not given empty); a filter that is on shows.
     set(texts) {
-        for (const id of filterFields) $(id).value = texts[id] ?? "";
+        for (const part of this.parts) $(part.key).value = texts[part.key] ?? "";
         if (this.update().on) this.panel.open = true;
     }
 
+    // One line that says why a request cannot be made ({field, message}),
+    // naming the field at fault by its caption.
+    refusalLine({ field, message }) {
+        return field ? `${$(field).labels[0].textContent}: ${message}` : message;
+    }
+
     // Has the core read the fields for what the main fields ask now, shows
-    // what that leaves or what is wrong, and gives the reading: {on, line}
-    // or {on, field, message}.
+    // what that leaves or what is wrong, and gives the reading: {on, left,
+    // line} or {on, field, message}.
     update() {
         const { man, syllables } = this.asked();
         this.showKeys(man);
-        const read = this.core.setFilter(man, syllables, this.texts());
-        for (const id of filterFields) {
-            const wrong = read.message !== undefined && read.field === id;
-            $(id).setAttribute("aria-invalid", String(wrong));
-            if (wrong) $(id).setAttribute("aria-describedby", "filter-message");
-            else $(id).removeAttribute("aria-describedby");
+        const read = this.core.readFilter(man, syllables, this.texts());
+        const refused = read.message !== undefined;
+        for (const part of this.parts) {
+            const field = $(part.key);
+            const wrong = refused && read.field === part.key;
+            field.setAttribute("aria-invalid", String(wrong));
+            if (wrong) field.setAttribute("aria-describedby", "filter-message");
+            else field.removeAttribute("aria-describedby");
         }
-        this.message.classList.toggle("refused", read.message !== undefined);
-        if (read.message !== undefined) {
-            const caption = read.field ? `${$(read.field).labels[0].textContent}: ` : "";
-            this.message.textContent = caption + read.message;
-        } else {
-            this.message.textContent = read.line;
-        }
+        this.message.classList.toggle("refused", refused);
+        this.message.textContent = refused ? this.refusalLine(read) : read.line;
         $("filter-state").textContent = read.on ? "on" : "";
         document.title = read.on ? "Ondrel Names \u2014 filtered" : "Ondrel Names";
         return read;
@@ -76,7 +106,7 @@ export class Filter {
     // Shows the filter, with the focus where it is wrong when `focus`.
     showRefusal(read, { focus }) {
         this.panel.open = true;
-        if (focus) $(read.field || filterTextFields[0]).focus();
+        if (focus) (read.field ? $(read.field) : this.firstText).focus();
     }
 
     // The palette: a key for each of the kind's special letters.

@@ -1,15 +1,13 @@
 // The kept names: kept in this browser's localStorage, across visits, and
 // never sent anywhere. Where storage is refused (a private window, storage
-// turned off) they last as long as the page.
+// turned off or full) they last as long as the page, and `stored` says so.
 
 const key = "ondrel-names.kept";
-// Enough for any person's list, and far within what storage allows.
-const mostKept = 10000;
 
 function load() {
     try {
         const stored = JSON.parse(localStorage.getItem(key) || "[]");
-        return Array.isArray(stored) ? stored.filter((name) => typeof name === "string").slice(0, mostKept) : [];
+        return Array.isArray(stored) ? [...new Set(stored.filter((name) => typeof name === "string"))] : [];
     } catch {
         return [];
     }
@@ -18,11 +16,12 @@ function load() {
 export class KeptNames {
     constructor() {
         this.names = load();
+        this.kept = new Set(this.names);
         this.stored = true;
     }
 
     has(name) {
-        return this.names.includes(name);
+        return this.kept.has(name);
     }
 
     // Keeps the name, or lets it go when it is kept; true when it is now kept.
@@ -31,19 +30,21 @@ export class KeptNames {
             this.remove(name);
             return false;
         }
-        if (this.names.length >= mostKept) return false;
         this.names.push(name);
+        this.kept.add(name);
         this.save();
         return true;
     }
 
     remove(name) {
         this.names = this.names.filter((kept) => kept !== name);
+        this.kept.delete(name);
         this.save();
     }
 
     clear() {
         this.names = [];
+        this.kept.clear();
         this.save();
     }
 

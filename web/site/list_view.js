@@ -31,19 +31,16 @@ export class Saying {
     // Shows how to say the name in element; man: the kind it is read as
     // (null for either).
     show(element, man) {
-        const saying = this.say(element.textContent, man);
-        if (!saying) return this.hide();
-        const rows = [["Syllables: ", saying.syllables, nameLanguage]];
-        if (saying.accented) rows.push(["Stress: ", saying.accented, nameLanguage]);
-        rows.push(["IPA: ", `[${saying.ipa}]`, ipaLanguage]);
+        const rows = this.say(element.textContent, man);
+        if (!rows) return this.hide();
         this.box.replaceChildren(
-            ...rows.map(([label, value, language]) => {
+            ...rows.map(({ label, text, ipa }) => {
                 const row = document.createElement("div");
-                const text = document.createElement("span");
-                text.lang = language;
-                text.className = "phonetic";
-                text.textContent = value;
-                row.append(label, text);
+                const value = document.createElement("span");
+                value.lang = ipa ? ipaLanguage : nameLanguage;
+                value.className = "phonetic";
+                value.textContent = text;
+                row.append(`${label}: `, value);
                 return row;
             }),
         );

@@ -2,26 +2,51 @@
 // page: block by block, each handed over as it is made, so that the page
 // shows the first names while the rest are still coming.
 //
-// Asked {id, man, syllables, count, seed, filter}, filter being the texts of
-// the filter's fields in the order the core reads them, it answers {id, block}
-// for each block, then {id, done: true, ok, figures}. The page sends only a
-// filter its own core has read, whose texts are short: they may pass through
-// the module's stack.
+// Asked {id, man, syllables, count, seed, filter}, filter being the filter's
+// texts form-encoded by their keys (as core.js's filterForm() writes them),
+// it answers {id, block} for each block, then {id, done: true, figures}, or
+// {id, done: true, refusal: {field, message}} when the core cannot make the
+// list. A newer request ends the one being made, between two blocks. When
+// the core stops (a fault, or no memory left), it answers {id, stopped} and
+// can make nothing more: the page starts another worker. The page sends only
+// seeds and filters its own core has read, whose texts are short: they may
+// pass through the module's stack.
 importScripts("names_core.js");
 
 const ready = OndrelNamesCore().then((core) => ({
-    setFilter: core.cwrap("ondrel_set_filter", "string", ["number", "number", ...Array(7).fill("string")]),
-    startList: core.cwrap("ondrel_start_list", "number", ["number", "number", "number", "string"]),
+    startList: core.cwrap("ondrel_start_list", "string", ["number", "number", "number", "string", "string"]),
     nextBlock: core.cwrap("ondrel_next_block", "string", []),
-    figuresLine: core.cwrap("ondrel_figures_line", "string", ["number", "number", "number"]),
+    listFigures: core.cwrap("ondrel_list_figures", "string", []),
 }));
 
+// The newest request: the one being made gives way to it.
+let newest = 0;
+
+// Lets the messages that came meanwhile in (a channel's message, unlike a
+// timer, is never held back).
+function letMessagesIn() {
+    return new Promise((resume) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resume();
+        channel.port2.postMessage(null);
+    });
+}
+
 onmessage = async ({ data }) => {
-    const core = await ready;
     const { id, man, syllables, count, seed, filter } = data;
-    core.setFilter(man ? 1 : 0, syllables, ...filter);
-    const ok = core.startList(man ? 1 : 0, syllables, count, seed) === 1;
-    for (let block = ok ? core.nextBlock() : ""; block; block = core.nextBlock()) postMessage({ id, block });
-    const figures = ok ? core.figuresLine(man ? 1 : 0, syllables, count) : "";
-    postMessage({ id, done: true, ok, figures });
+    newest = id;
+    try {
+        const core = await ready;
+        if (id !== newest) return;
+        const refused = core.startList(man ? 1 : 0, syllables, count, seed, filter);
+        if (refused) return postMessage({ id, done: true, refusal: JSON.parse(refused) });
+        for (let block = core.nextBlock(); block; block = core.nextBlock()) {
+            postMessage({ id, block });
+            await letMessagesIn();
+            if (id !== newest) return;
+        }
+        postMessage({ id, done: true, figures: core.listFigures() });
+    } catch (error) {
+        postMessage({ id, stopped: String(error?.message ?? error) });
+    }
 };

@@ -9,6 +9,7 @@
 #include "shell/filter_dialog.h"
 #include "shell/name_list_edit.h"
 #include "shell/object_name.h"
+#include "shell/refusal_text.h"
 #include "shell/twips.h"
 #include "shell/utf8_text.h"
 #include "shell/window_frame.h"
@@ -246,7 +247,7 @@ void MainWindow::makeNames()
     request.filter = filter_;
     const auto prepared = names::prepare(request);
     if (const auto* error = std::get_if<names::RequestError>(&prepared)) {
-        QMessageBox::warning(this, tr("Filter"), fromUtf8(error->message));
+        QMessageBox::warning(this, tr("Filter"), refusalText(*error));
         return;
     }
 

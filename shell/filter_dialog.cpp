@@ -7,8 +7,8 @@
 #include "shell/object_name.h"
 #include "shell/refusal_text.h"
 #include "shell/utf8_text.h"
+#include "shell/window_frame.h"
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -60,25 +59,21 @@ QFont phoneticFont(const QFont& base)
     return font;
 }
 
-// The mark of the field the palette writes into: a triangle in the
-// highlight colour, pointing at the text.
-QIcon targetMarkIcon(const QWidget& field)
+// The field the palette writes into is tinted with the highlight colour,
+// in light and dark colours alike.
+QPalette targetPalette(const QWidget& field)
 {
-    const int side = field.fontMetrics().height();
-    QPixmap pixmap(QSize(side, side) * field.devicePixelRatioF());
-    pixmap.setDevicePixelRatio(field.devicePixelRatioF());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(field.palette().color(QPalette::Highlight));
-    const double inset = side / 5.0;
-    const bool leftToRight = field.layoutDirection() == Qt::LeftToRight;
-    const double back = leftToRight ? inset : side - inset;
-    const double tip = leftToRight ? side - inset : inset;
-    const QPointF corners[] = {{back, inset}, {tip, side / 2.0}, {back, side - inset}};
-    painter.drawPolygon(corners, 3);
-    return {pixmap};
+    constexpr float kTint = 0.3F;
+    const auto mixed = [](const QColor& base, const QColor& tint) {
+        return QColor::fromRgbF(base.redF() * (1 - kTint) + tint.redF() * kTint,
+                                base.greenF() * (1 - kTint) + tint.greenF() * kTint,
+                                base.blueF() * (1 - kTint) + tint.blueF() * kTint);
+    };
+    QPalette palette = field.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         mixed(palette.color(group, QPalette::Base), palette.color(group, QPalette::Highlight)));
+    return palette;
 }
 
 } // namespace
@@ -131,7 +126,6 @@ void FilterDialog::createControls(const names::NameFilter& filter)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    targetMark_ = new QAction(tr("The palette's letters go here"), this);
     setTarget(findChild<QLineEdit*>(controlName("txt", names::filterParts().front().key)));
 }
 
@@ -221,7 +215,31 @@ void FilterDialog::showNamesLeft()
 {
     countSoon_->stop();
     QString passing;
-    namesLeft_->setText(refusal(&passing).value_or(passing));
+    showLine(refusal(&passing).value_or(passing));
+}
+
+// The line stays one line: the dialog widens to hold it (and keeps that
+// width, so that it does not jump as the user types), up to the width of
+// the screen, beyond which the line wraps and the dialog grows down.
+void FilterDialog::showLine(const QString& line)
+{
+    namesLeft_->setText(line);
+    const QMargins margins = layout()->contentsMargins();
+    const QMargins frame = frameMargins(*this);
+    const int widest = usableArea(*this).width() - frame.left() - frame.right() - margins.left() - margins.right();
+    const int wanted = std::min(namesLeft_->fontMetrics().horizontalAdvance(line) + 1, widest);
+    if (wanted > namesLeft_->minimumWidth())
+        namesLeft_->setMinimumWidth(wanted);
+}
+
+// A dialog that has widened stays on the screen.
+void FilterDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!isVisible())
+        return;
+    if (const QRect inside = keptInside(geometry(), frameMargins(*this), usableArea(*this)); inside != geometry())
+        setGeometry(inside);
 }
 
 void FilterDialog::accept()
@@ -229,7 +247,7 @@ void FilterDialog::accept()
     countSoon_->stop();
     QString passing;
     const auto why = refusal(&passing);
-    namesLeft_->setText(why.value_or(passing));
+    showLine(why.value_or(passing));
     if (why) {
         QMessageBox::warning(this, windowTitle(), *why);
         return;
@@ -243,17 +261,16 @@ void FilterDialog::insertLetter(const QString& letter)
         target_->insert(letter);
 }
 
-// The field the palette writes into carries the mark, and the palette says
-// which field that is, for those who do not see the mark.
+// The field the palette writes into is marked, and the palette says which
+// field that is, for those who do not see the mark.
 void FilterDialog::setTarget(QLineEdit* text)
 {
     if (!text || text == target_)
         return;
     if (target_)
-        target_->removeAction(targetMark_);
+        target_->setPalette(QPalette()); // the dialog's colours again
     target_ = text;
-    targetMark_->setIcon(targetMarkIcon(*text));
-    text->addAction(targetMark_, QLineEdit::LeadingPosition);
+    text->setPalette(targetPalette(*text));
     const auto field
         = std::find_if(fields_.begin(), fields_.end(), [text](const PartField& f) { return f.field == text; });
     const QString into = tr("Writes into %1").arg(fromUtf8(names::plainCaption(names::filterPart(field->part))));

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +55,8 @@ private:
     // and then how many names it passes in `passing`.
     std::optional<QString> refusal(QString* passing = nullptr) const;
     void showNamesLeft();
+    void showLine(const QString& line);
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     names::NameKind kind_;
@@ -64,9 +65,8 @@ private:
     QGroupBox* palette_ = nullptr;
     QLabel* namesLeft_ = nullptr;
     QTimer* countSoon_ = nullptr;
-    // The text field the palette writes into, and the mark it carries.
+    // The text field the palette writes into: the last one the user chose.
     QPointer<QLineEdit> target_;
-    QAction* targetMark_ = nullptr;
 };
 
 } // namespace shell

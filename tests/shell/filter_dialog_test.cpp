@@ -209,7 +209,7 @@ private slots:
         const auto marked = [&] {
             QStringList fields;
             for (const QLineEdit* text : dialog.findChildren<QLineEdit*>())
-                if (!text->actions().isEmpty())
+                if (text->palette().color(QPalette::Base) != dialog.palette().color(QPalette::Base))
                     fields << text->objectName();
             return fields;
         };

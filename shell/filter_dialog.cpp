@@ -126,7 +126,13 @@ void FilterDialog::createControls(const names::NameFilter& filter)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTarget(findChild<QLineEdit*>(controlName("txt", names::filterParts().front().key)));
+    // The palette writes into the first text until the user chooses another.
+    for (const PartField& part : fields_) {
+        if (auto* text = qobject_cast<QLineEdit*>(part.field)) {
+            setTarget(text);
+            break;
+        }
+    }
 }
 
 QWidget* FilterDialog::createField(const names::FilterPartInfo& info, const names::NameFilter& filter)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The program's start against the bare Qt window (bench/bare_window), counted
-# in instructions, which a loaded machine does not move: each runs once under
+# The program's start against the same window written plainly
+# (bench/plain_window) and the bare Qt window (bench/bare_window), counted in
+# instructions, which a loaded machine does not move: each runs once under
 # valgrind's callgrind in an X server of its own (Xvfb), counted from launch
-# to the moment it asks the X server to map its window. Prints both counts,
-# their ratio, and leaves the profiles (callgrind.out.program.1 and
+# to its first paint (the first time Qt's backing store flushes to the
+# screen). Prints the three counts and their ratios to the plain window's,
+# and leaves the profiles (callgrind.out.program.1, callgrind.out.plain.1 and
 # callgrind.out.bare.1, for callgrind_annotate) in OUT_DIR.
 #
 # The session is as it is after the program's first start (startup_session.sh).
@@ -14,6 +16,7 @@ set -euo pipefail
 build=$(realpath "$1")
 out=$(realpath "${2:-.}")
 program=$(realpath "${3:-$build/shell/ondrel-names}")
+plain=$build/bench/plain_window
 bare=$build/bench/bare_window
 font="$(dirname "$program")/Ressa Phonetic.ttf"
 
@@ -26,14 +29,14 @@ cleanup() {
 trap cleanup EXIT
 open_startup_session "$font"
 
-# Counts the instructions of one start, up to its window's map request, in $count.
+# Counts the instructions of one start, up to its first paint, in $count.
 count_start() {
     local name=$1
     shift
     local profile=$out/callgrind.out.$name
     rm -f "$profile" "$profile".*
-    # The profile's first part ends where Qt's X11 window shows itself.
-    valgrind --tool=callgrind --dump-instr=no --dump-after='QXcbWindow::show()' \
+    # The profile's first part ends where Qt first puts the window's pixels on the screen.
+    valgrind --tool=callgrind --dump-instr=no --dump-after='QBackingStore::flush*' \
         --callgrind-out-file="$profile" "$@" 2>"$work/$name.log" &
     pid=$!
     for _ in $(seq 240); do
@@ -50,8 +53,13 @@ count_start() {
 
 count_start program "$program"
 program_count=$count
+count_start plain "$plain" "$font"
+plain_count=$count
 count_start bare "$bare" "$font"
 bare_count=$count
-awk -v p="$program_count" -v b="$bare_count" 'BEGIN {
-    printf "instructions from launch to the window mapped: ondrel-names %.1f million, bare Qt window %.1f million: %.2f times\n", p / 1e6, b / 1e6, p / b
+awk -v p="$program_count" -v l="$plain_count" -v b="$bare_count" 'BEGIN {
+    printf "instructions from launch to the first paint:\n"
+    printf "  ondrel-names  %6.1f million  %.3f x plain\n", p / 1e6, p / l
+    printf "  plain window  %6.1f million  %.3f\n", l / 1e6, 1
+    printf "  bare window   %6.1f million  %.3f x plain\n", b / 1e6, b / l
 }'

@@ -1,7 +1,9 @@
 // Starts a program and prints how long it took until its first window showed
-// on the X display (the server's MapNotify for a top-level window), in
-// milliseconds; then ends the program. A program that ends without a window
-// fails the measurement. Usage: window_shown PROGRAM [ARGUMENT...]
+// on the X display (the server's MapNotify for a top-level window), and the
+// processor time it had taken by then, all its threads together: two numbers
+// of milliseconds. The program is killed as soon as its window shows, so that
+// its processor time stops there. A program that ends without a window fails
+// the measurement. Usage: window_shown PROGRAM [ARGUMENT...]
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -71,8 +74,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "window_shown: %s ended without a window\n", argv[1]);
         return 1;
     }
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, &status, 0);
-    std::printf("%.1f\n", elapsed.count());
+    ::kill(pid, SIGKILL);
+    rusage used{};
+    ::wait4(pid, &status, 0, &used);
+    const auto milliseconds = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    std::printf("%.1f %.1f\n", elapsed.count(), milliseconds(used.ru_utime) + milliseconds(used.ru_stime));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "shell/caption_fit.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,21 @@ TwipsScale shortfall(const std::vector<QWidget*>& controls, int clientRight)
     return more;
 }
 
+// The desktop the twips were written for: DejaVu Sans at 9 points (a Linux
+// desktop's font where nothing else is set), Qt's Fusion style, 96 dots per
+// inch. There the geometry needs no growing (a test checks it), and the start
+// measures only the captions that may widen. Each control's own font counts
+// too: the bold "MS Sans Serif" is whatever the system puts in its place.
+bool atReferenceDesktop(const QWidget& window, const std::vector<QWidget*>& controls)
+{
+    const QLatin1String referenceFamily("DejaVu Sans");
+    if (window.font().pointSizeF() != 9 || window.logicalDpiX() != 96 || window.logicalDpiY() != 96
+        || window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return false;
+    return std::all_of(controls.begin(), controls.end(),
+                       [&](const QWidget* control) { return QFontInfo(control->font()).family() == referenceFamily; });
+}
+
 } // namespace
 
 QSize captionSize(const QWidget& control)
@@ -89,19 +105,22 @@ TwipsScale layOutForCaptions(QWidget& window, int clientWidth, std::span<const C
     // Pixels are whole: a scale may leave a caption a pixel short, and the
     // next round makes it up.
     TwipsScale scale;
-    for (int round = 0; round < 4; ++round) {
-        applyLayout(window, layout, scale);
+    applyLayout(window, layout, scale);
+    const int rounds = atReferenceDesktop(window, controls) ? 0 : 4;
+    for (int round = 0; round < rounds; ++round) {
         const TwipsScale more = shortfall(controls, twipsSize(window, clientWidth, 0, scale).width());
         if (more == TwipsScale{})
             break;
         scale.across *= more.across;
         scale.down *= more.down;
+        applyLayout(window, layout, scale);
     }
 
     const int clientRight = twipsSize(window, clientWidth, 0, scale).width();
     for (QWidget* control : controls) {
-        const int needed = captionSize(*control).width();
-        if (widens(*control) && needed > control->width())
+        if (!widens(*control))
+            continue;
+        if (const int needed = captionSize(*control).width(); needed > control->width())
             control->resize(std::min(needed, roomWidth(*control, controls, clientRight)), control->height());
     }
     return scale;

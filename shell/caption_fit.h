@@ -24,7 +24,9 @@ QSize captionSize(const QWidget& control);
 // desktop font larger than the one the twips were made for), the whole
 // geometry grows as a dialog's units do with its font: across and down apart,
 // each by as much as the caption that fits worst needs and no more. Returns
-// that scale, for the window's own size.
+// that scale, for the window's own size. On the desktop the twips were
+// written for, which needs no growing, only the captions that may widen are
+// measured.
 TwipsScale layOutForCaptions(QWidget& window, int clientWidth, std::span<const ControlPlace> layout);
 
 } // namespace shell

@@ -2,12 +2,15 @@
 
 #include "names/draw/prepared_request.h"
 #include "names/tables/display_form.h"
+#include "names/tables/filter_parts.h"
 #include "names/tables/letters.h"
 #include "shell/object_name.h"
+#include "shell/refusal_text.h"
 #include "shell/utf8_text.h"
+#include "shell/window_frame.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,18 +35,22 @@ constexpr int kCountDelayMs = 150;
 // refuses longer texts with a message of its own).
 constexpr int kMaxTypedCharacters = 200;
 
-struct TextField {
-    const char* caption;
-    const char* labelName;
-    const char* fieldName;
-};
-constexpr TextField kTextFields[] = {
-    {QT_TRANSLATE_NOOP("shell::FilterDialog", "&Begins with:"), "lblBeginsWith", "txtBeginsWith"},
-    {QT_TRANSLATE_NOOP("shell::FilterDialog", "&Ends with:"), "lblEndsWith", "txtEndsWith"},
-    {QT_TRANSLATE_NOOP("shell::FilterDialog", "&Contains:"), "lblContains", "txtContains"},
-    {QT_TRANSLATE_NOOP("shell::FilterDialog", "&Avoid the letters:"), "lblAvoid", "txtAvoid"},
-    {QT_TRANSLATE_NOOP("shell::FilterDialog", "&Only the letters:"), "lblOnly", "txtOnly"},
-};
+// A part's controls are named for its key: "min-letters" gives
+// "lblMinLetters" and "txtMinLetters".
+QString controlName(const char* prefix, std::string_view key)
+{
+    QString name = QLatin1String(prefix);
+    bool wordStart = true;
+    for (const char c : key) {
+        if (c == '-') {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? QChar(QLatin1Char(c)).toUpper() : QChar(QLatin1Char(c));
+        wordStart = false;
+    }
+    return name;
+}
 
 QFont phoneticFont(const QFont& base)
 {
@@ -52,8 +59,22 @@ QFont phoneticFont(const QFont& base)
     return font;
 }
 
-// A caption without its mnemonic and colon: "Begins with".
-QString plainCaption(const QLabel* label) { return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')); }
+// The field the palette writes into is tinted with the highlight colour,
+// in light and dark colours alike.
+QPalette targetPalette(const QWidget& field)
+{
+    constexpr float kTint = 0.3F;
+    const auto mixed = [](const QColor& base, const QColor& tint) {
+        return QColor::fromRgbF(base.redF() * (1 - kTint) + tint.redF() * kTint,
+                                base.greenF() * (1 - kTint) + tint.greenF() * kTint,
+                                base.blueF() * (1 - kTint) + tint.blueF() * kTint);
+    };
+    QPalette palette = field.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         mixed(palette.color(group, QPalette::Base), palette.color(group, QPalette::Highlight)));
+    return palette;
+}
 
 } // namespace
 
@@ -69,63 +90,22 @@ FilterDialog::FilterDialog(names::NameKind kind, std::uint32_t syllables, const 
 
 void FilterDialog::createControls(const names::NameFilter& filter)
 {
+    countSoon_ = new QTimer(this);
+    countSoon_->setSingleShot(true);
+    countSoon_->setInterval(kCountDelayMs);
+    connect(countSoon_, &QTimer::timeout, this, &FilterDialog::showNamesLeft);
+
     auto* fields = new QFormLayout;
-    const std::string* typed[] = {&filter.beginsWith, &filter.endsWith, &filter.contains, &filter.avoid, &filter.only};
-    for (int i = 0; i < TextCount; ++i) {
-        textLabels_[i] = named(new QLabel(tr(kTextFields[i].caption), this), kTextFields[i].labelName);
-        texts_[i] = named(new QLineEdit(QString::fromStdString(*typed[i]), this), kTextFields[i].fieldName);
-        texts_[i]->setFont(phoneticFont(font()));
-        texts_[i]->setMaxLength(kMaxTypedCharacters);
-        texts_[i]->installEventFilter(this);
-        textLabels_[i]->setBuddy(texts_[i]);
-        fields->addRow(textLabels_[i], texts_[i]);
-        connect(texts_[i], &QLineEdit::textChanged, this, [this] { countSoon_->start(); });
+    for (const names::FilterPartInfo& info : names::filterParts()) {
+        QWidget* field = createField(info, filter);
+        auto* label = new QLabel(fromUtf8(info.caption) + QLatin1Char(':'), this);
+        label->setObjectName(controlName("lbl", info.key));
+        label->setBuddy(field);
+        fields->addRow(label, field);
+        fields_.push_back({info.part, field});
     }
-    texts_[Avoid]->setPlaceholderText(tr("letters, as a e i"));
-    texts_[Only]->setPlaceholderText(tr("letters, as a e i"));
 
-    const auto letterBound = [&](const char* caption, const char* labelName, const char* fieldName, int value) {
-        auto* box = named(new QSpinBox(this), fieldName);
-        box->setRange(0, static_cast<int>(names::maxFilterLetterCount));
-        box->setSpecialValueText(tr("any number of letters"));
-        box->setSuffix(tr(" letters"));
-        box->setValue(value);
-        auto* label = named(new QLabel(tr(caption), this), labelName);
-        label->setBuddy(box);
-        fields->addRow(label, box);
-        connect(box, &QSpinBox::valueChanged, this, [this] { countSoon_->start(); });
-        return box;
-    };
-    minLetters_
-        = letterBound(QT_TR_NOOP("At &least:"), "lblMinLetters", "txtMinLetters", static_cast<int>(filter.minLetters));
-    // At most 0 letters would pass nothing: 0 stands for no bound.
-    maxLetters_ = letterBound(QT_TR_NOOP("At &most:"), "lblMaxLetters", "txtMaxLetters",
-                              static_cast<int>(filter.maxLetters.value_or(0)));
-
-    // The kind's letters a keyboard lacks, written where the cursor was.
-    auto* palette = named(new QGroupBox(tr("Letters to write"), this), "fraLetters");
-    auto* grid = new QGridLayout(palette);
-    const auto letters = names::specialLetters(kind_);
-    QList<QToolButton*> letterButtons;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const QString letter = QString::fromStdString(names::toDisplay(letters[i]));
-        auto* button = new QToolButton(palette);
-        button->setObjectName(QStringLiteral("cmdLetter%1").arg(i + 1));
-        button->setText(letter);
-        button->setFont(phoneticFont(font()));
-        button->setAccessibleName(tr("Letter %1").arg(letter));
-        button->setToolTip(tr("Write %1 where the cursor is").arg(letter));
-        connect(button, &QToolButton::clicked, this, [this, letter] { insertLetter(letter); });
-        grid->addWidget(button, static_cast<int>(i) / kPaletteColumns, static_cast<int>(i) % kPaletteColumns);
-        letterButtons << button;
-    }
-    // All keys of the palette alike, square, as wide as the widest letter's.
-    int side = 0;
-    for (const QToolButton* button : letterButtons)
-        side = std::max({side, button->sizeHint().width(), button->sizeHint().height()});
-    for (QToolButton* button : letterButtons)
-        button->setFixedSize(side, side);
-
+    palette_ = createPalette();
     namesLeft_ = named(new QLabel(this), "lblNamesLeft");
     namesLeft_->setWordWrap(true);
     namesLeft_->setTextFormat(Qt::PlainText);
@@ -141,29 +121,84 @@ void FilterDialog::createControls(const names::NameFilter& filter)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(palette);
+    layout->addWidget(palette_);
     layout->addWidget(namesLeft_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    countSoon_ = new QTimer(this);
-    countSoon_->setSingleShot(true);
-    countSoon_->setInterval(kCountDelayMs);
-    connect(countSoon_, &QTimer::timeout, this, &FilterDialog::showNamesLeft);
-    lastText_ = texts_[BeginsWith];
+    // The palette writes into the first text until the user chooses another.
+    for (const PartField& part : fields_) {
+        if (auto* text = qobject_cast<QLineEdit*>(part.field)) {
+            setTarget(text);
+            break;
+        }
+    }
+}
+
+QWidget* FilterDialog::createField(const names::FilterPartInfo& info, const names::NameFilter& filter)
+{
+    const QString name = controlName("txt", info.key);
+    const QString typed = fromUtf8(names::typedPart(filter, info.part));
+    if (info.holds == names::FilterValue::LetterCount) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(name);
+        box->setRange(0, static_cast<int>(names::maxFilterLetterCount));
+        // 0 asks nothing: at most 0 letters would pass no name.
+        box->setSpecialValueText(tr("%1 number of %2").arg(fromUtf8(info.placeholder), fromUtf8(info.unit)));
+        box->setSuffix(QLatin1Char(' ') + fromUtf8(info.unit));
+        box->setValue(typed.toInt());
+        connect(box, &QSpinBox::valueChanged, countSoon_, qOverload<>(&QTimer::start));
+        return box;
+    }
+    auto* text = new QLineEdit(typed, this);
+    text->setObjectName(name);
+    text->setPlaceholderText(fromUtf8(info.placeholder));
+    text->setFont(phoneticFont(font()));
+    text->setMaxLength(kMaxTypedCharacters);
+    text->installEventFilter(this);
+    connect(text, &QLineEdit::textChanged, countSoon_, qOverload<>(&QTimer::start));
+    // Typing in a field makes it the one the palette writes into.
+    connect(text, &QLineEdit::textEdited, this, [this, text] { setTarget(text); });
+    return text;
+}
+
+// The kind's letters a keyboard lacks, written into the marked field.
+QGroupBox* FilterDialog::createPalette()
+{
+    auto* palette = named(new QGroupBox(tr("Letters to write"), this), "fraLetters");
+    auto* grid = new QGridLayout(palette);
+    const auto letters = names::specialLetters(kind_);
+    QList<QToolButton*> letterButtons;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const QString letter = fromUtf8(names::toDisplay(letters[i]));
+        auto* button = new QToolButton(palette);
+        button->setObjectName(QStringLiteral("cmdLetter%1").arg(i + 1));
+        button->setText(letter);
+        button->setFont(phoneticFont(font()));
+        button->setAccessibleName(tr("Letter %1").arg(letter));
+        button->setToolTip(tr("Write %1 into the marked field").arg(letter));
+        connect(button, &QToolButton::clicked, this, [this, letter] { insertLetter(letter); });
+        grid->addWidget(button, static_cast<int>(i) / kPaletteColumns, static_cast<int>(i) % kPaletteColumns);
+        letterButtons << button;
+    }
+    // All keys of the palette alike, square, as wide as the widest letter's.
+    int side = 0;
+    for (const QToolButton* button : letterButtons)
+        side = std::max({side, button->sizeHint().width(), button->sizeHint().height()});
+    for (QToolButton* button : letterButtons)
+        button->setFixedSize(side, side);
+    return palette;
 }
 
 names::NameFilter FilterDialog::filter() const
 {
     names::NameFilter filter;
-    filter.beginsWith = texts_[BeginsWith]->text().toStdString();
-    filter.endsWith = texts_[EndsWith]->text().toStdString();
-    filter.contains = texts_[Contains]->text().toStdString();
-    filter.avoid = texts_[Avoid]->text().toStdString();
-    filter.only = texts_[Only]->text().toStdString();
-    filter.minLetters = static_cast<std::uint32_t>(minLetters_->value());
-    if (maxLetters_->value() > 0)
-        filter.maxLetters = static_cast<std::uint32_t>(maxLetters_->value());
+    for (const PartField& part : fields_) {
+        if (const auto* box = qobject_cast<const QSpinBox*>(part.field))
+            names::setTypedPart(filter, part.part, box->value() > 0 ? std::to_string(box->value()) : "");
+        else
+            names::setTypedPart(filter, part.part, qobject_cast<const QLineEdit*>(part.field)->text().toStdString());
+    }
     return filter;
 }
 
@@ -179,23 +214,38 @@ std::optional<QString> FilterDialog::refusal(QString* passing) const
             *passing = fromUtf8(names::passingLine(*count, request.filter.isOn()));
         return std::nullopt;
     }
-    const auto& error = std::get<names::RequestError>(result);
-    const QString message = QString::fromStdString(error.message);
-    if (!error.filterError)
-        return message;
-    using Part = names::FilterPart;
-    const Part part = error.filterError->part;
-    const QLabel* label = part == Part::MinLetters ? findChild<QLabel*>(QStringLiteral("lblMinLetters"))
-        : part == Part::MaxLetters                 ? findChild<QLabel*>(QStringLiteral("lblMaxLetters"))
-                                                   : textLabels_[static_cast<int>(part)];
-    return plainCaption(label) + QStringLiteral(": ") + message;
+    return refusalText(std::get<names::RequestError>(result));
 }
 
 void FilterDialog::showNamesLeft()
 {
     countSoon_->stop();
     QString passing;
-    namesLeft_->setText(refusal(&passing).value_or(passing));
+    showLine(refusal(&passing).value_or(passing));
+}
+
+// The line stays one line: the dialog widens to hold it (and keeps that
+// width, so that it does not jump as the user types), up to the width of
+// the screen, beyond which the line wraps and the dialog grows down.
+void FilterDialog::showLine(const QString& line)
+{
+    namesLeft_->setText(line);
+    const QMargins margins = layout()->contentsMargins();
+    const QMargins frame = frameMargins(*this);
+    const int widest = usableArea(*this).width() - frame.left() - frame.right() - margins.left() - margins.right();
+    const int wanted = std::min(namesLeft_->fontMetrics().horizontalAdvance(line) + 1, widest);
+    if (wanted > namesLeft_->minimumWidth())
+        namesLeft_->setMinimumWidth(wanted);
+}
+
+// A dialog that has widened stays on the screen.
+void FilterDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!isVisible())
+        return;
+    if (const QRect inside = keptInside(geometry(), frameMargins(*this), usableArea(*this)); inside != geometry())
+        setGeometry(inside);
 }
 
 void FilterDialog::accept()
@@ -203,7 +253,7 @@ void FilterDialog::accept()
     countSoon_->stop();
     QString passing;
     const auto why = refusal(&passing);
-    namesLeft_->setText(why.value_or(passing));
+    showLine(why.value_or(passing));
     if (why) {
         QMessageBox::warning(this, windowTitle(), *why);
         return;
@@ -213,24 +263,49 @@ void FilterDialog::accept()
 
 void FilterDialog::insertLetter(const QString& letter)
 {
-    QLineEdit* target = lastText_ ? lastText_.data() : texts_[BeginsWith];
-    target->insert(letter);
+    if (target_)
+        target_->insert(letter);
+}
+
+// The field the palette writes into is marked, and the palette says which
+// field that is, for those who do not see the mark.
+void FilterDialog::setTarget(QLineEdit* text)
+{
+    if (!text || text == target_)
+        return;
+    if (target_)
+        target_->setPalette(QPalette()); // the dialog's colours again
+    target_ = text;
+    text->setPalette(targetPalette(*text));
+    const auto field
+        = std::find_if(fields_.begin(), fields_.end(), [text](const PartField& f) { return f.field == text; });
+    const QString into = tr("Writes into %1").arg(fromUtf8(names::plainCaption(names::filterPart(field->part))));
+    palette_->setAccessibleDescription(into);
+    for (QToolButton* button : palette_->findChildren<QToolButton*>())
+        button->setAccessibleDescription(into);
 }
 
 void FilterDialog::clearAndAccept()
 {
-    for (QLineEdit* text : texts_)
-        text->clear();
-    minLetters_->setValue(0);
-    maxLetters_->setValue(0);
+    for (const PartField& part : fields_) {
+        if (auto* box = qobject_cast<QSpinBox*>(part.field))
+            box->setValue(0);
+        else
+            qobject_cast<QLineEdit*>(part.field)->clear();
+    }
     QDialog::accept();
 }
 
+// A field becomes the palette's when the user chooses it (a click, its Alt
+// key), not when Tab only passes through it on the way to the palette.
 bool FilterDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* text = qobject_cast<QLineEdit*>(watched))
-            lastText_ = text;
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason)
+            setTarget(qobject_cast<QLineEdit*>(watched));
+    }
     return QDialog::eventFilter(watched, event);
 }
 

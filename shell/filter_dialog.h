@@ -6,24 +6,26 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class QTimer;
 
 namespace shell {
 
 // "Filter": which names "Make Names" makes, for the kind and syllables the
-// main window has. Each text may be typed (in Unicode or with the ASCII
-// stand-ins) or put together from a palette of the kind's special letters;
-// the number of different names the filter passes shows while the user
-// types. OK keeps the filter, and is refused with a message while it passes
-// no name; "No Filter" turns the filter off; Cancel and Esc leave it as it
-// was. Every control carries an objectName ("txtBeginsWith", "cmdNoFilter"...).
+// main window has. Its fields are made from the core's description of the
+// filter's parts, one field a part. Each text may be typed (in Unicode or with
+// the ASCII stand-ins) or put together from a palette of the kind's special
+// letters; the number of different names the filter passes shows while the
+// user types. OK keeps the filter, and is refused with a message while it
+// passes no name; "No Filter" turns the filter off; Cancel and Esc leave it as
+// it was. Every control carries an objectName made from its part's key
+// ("txtBeginsWith", "lblMinLetters", "cmdNoFilter"...).
 class FilterDialog : public QDialog {
     Q_OBJECT
 
@@ -37,28 +39,34 @@ public:
     void accept() override;
 
 private:
-    // The five text fields, in the order of names::FilterError::Part.
-    enum Text { BeginsWith, EndsWith, Contains, Avoid, Only, TextCount };
+    // One part's field: a line edit for the texts, a spin box for the numbers.
+    struct PartField {
+        names::FilterPart part;
+        QWidget* field;
+    };
 
     void createControls(const names::NameFilter& filter);
+    QWidget* createField(const names::FilterPartInfo& info, const names::NameFilter& filter);
+    QGroupBox* createPalette();
     void insertLetter(const QString& letter);
+    void setTarget(QLineEdit* text);
     void clearAndAccept();
     // Why the fields' filter cannot be used, in one line; nothing when it can,
     // and then how many names it passes in `passing`.
     std::optional<QString> refusal(QString* passing = nullptr) const;
     void showNamesLeft();
+    void showLine(const QString& line);
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     names::NameKind kind_;
     std::uint32_t syllables_;
-    std::array<QLineEdit*, TextCount> texts_{};
-    std::array<QLabel*, TextCount> textLabels_{};
-    QSpinBox* minLetters_ = nullptr;
-    QSpinBox* maxLetters_ = nullptr;
+    std::vector<PartField> fields_;
+    QGroupBox* palette_ = nullptr;
     QLabel* namesLeft_ = nullptr;
     QTimer* countSoon_ = nullptr;
-    // The text field the palette writes into: the last one that had the focus.
-    QPointer<QLineEdit> lastText_;
+    // The text field the palette writes into: the last one the user chose.
+    QPointer<QLineEdit> target_;
 };
 
 } // namespace shell

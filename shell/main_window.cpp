@@ -9,6 +9,7 @@
 #include "shell/filter_dialog.h"
 #include "shell/name_list_edit.h"
 #include "shell/object_name.h"
+#include "shell/refusal_text.h"
 #include "shell/twips.h"
 #include "shell/utf8_text.h"
 #include "shell/window_frame.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -97,9 +99,9 @@ MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     setWindowIcon(appIcon());
     createControls();
     createMenu();
-    const TwipsScale scale = layOutForCaptions(*this, kClientWidth, kLayout);
+    scale_ = layOutForCaptions(*this, kClientWidth, kLayout);
     connectSignals();
-    placeOnScreen(scale);
+    placeOnScreen(scale_);
     makeNamesButton_->setFocus();
 }
 
@@ -112,6 +114,25 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     setAttribute(Qt::WA_KeyboardFocusChange);
     QMainWindow::showEvent(event);
+}
+
+// The window was placed with the style's guess at the window manager's
+// frame, which is known by the time the window first paints. Where the real
+// frame reaches off the work area (openbox's bottom edge is a pixel taller
+// than the guess), the window is placed again with it, once.
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !placedWithFrame_) {
+        placedWithFrame_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!usableArea(*this).contains(frameGeometry()))
+                    placeOnScreen(scale_);
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::createControls()
@@ -203,12 +224,18 @@ void MainWindow::placeOnScreen(TwipsScale scale)
 
     const int heightForClient = available.height() - frame.top() - frame.bottom() - menuHeight;
     int clientHeight = fullClient.height();
+    // Placed again once the real frame is known, the list may get back height it gave up.
+    const auto listPlace = std::find_if(std::begin(kLayout), std::end(kLayout), [](const ControlPlace& place) {
+        return qstrcmp(place.objectName, "txtNameList") == 0;
+    });
+    const int fullListHeight = twipsRect(*this, *listPlace, scale).height();
+    nameList_->resize(nameList_->width(), fullListHeight);
     if (clientHeight > heightForClient) {
         const int margin = nameList_->x();
         const int fewestListPixels
             = kFewestListLines * nameList_->fontMetrics().lineSpacing() + 2 * nameList_->frameWidth();
         nameList_->resize(nameList_->width(),
-                          std::clamp(heightForClient - margin - nameList_->y(), fewestListPixels, nameList_->height()));
+                          std::clamp(heightForClient - margin - nameList_->y(), fewestListPixels, fullListHeight));
         clientHeight = std::max(heightForClient, nameList_->geometry().bottom() + 1 + margin);
     }
     const QSize window(fullClient.width(), clientHeight + menuHeight);
@@ -246,7 +273,7 @@ void MainWindow::makeNames()
     request.filter = filter_;
     const auto prepared = names::prepare(request);
     if (const auto* error = std::get_if<names::RequestError>(&prepared)) {
-        QMessageBox::warning(this, tr("Filter"), fromUtf8(error->message));
+        QMessageBox::warning(this, tr("Filter"), refusalText(*error));
         return;
     }
 

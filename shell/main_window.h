@@ -36,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void makeNames();
@@ -66,6 +67,9 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* filterAction_ = nullptr;
 
+    // How much larger than its twips the window is drawn (caption_fit.h).
+    TwipsScale scale_;
+    bool placedWithFrame_ = false;
     names::NameFilter filter_; // off until the user sets one
     platform::PrintTarget printTarget_;
     platform::RandomSource random_;

@@ -89,6 +89,33 @@ private slots:
             QCOMPARE(about.size(), shell::twipsSize(about, 5730, 5550));
     }
 
+    // On the desktop the twips were written for, the start does not measure
+    // whether the windows must grow; measured, they would lie just the same.
+    // (The same font asked for by its pixels is measured.)
+    void theReferenceDesktopNeedsNoMeasuring()
+    {
+        if (!qFuzzyCompare(QApplication::primaryScreen()->logicalDotsPerInch(), 96.0))
+            QSKIP("the twips were written for 96 dots per inch");
+        const auto placesOf = [](const QWidget& window) {
+            QStringList places;
+            for (const QWidget* control : window.findChildren<QWidget*>())
+                places << control->objectName() + QLatin1Char(' ') + describe(control->geometry());
+            return places;
+        };
+        const auto bothWindows = [&](const QFont& font) {
+            QApplication::setFont(font);
+            shell::MainWindow form;
+            shell::AboutWindow about;
+            return placesOf(form) + placesOf(about)
+                + QStringList{describe(form.geometry()), describe(about.geometry())};
+        };
+        QFont byPoints(QStringLiteral("DejaVu Sans"));
+        byPoints.setPointSizeF(9);
+        QFont byPixels(QStringLiteral("DejaVu Sans"));
+        byPixels.setPixelSize(12);
+        QCOMPARE(bothWindows(byPoints), bothWindows(byPixels));
+    }
+
 private:
     static void useDesktopFont(double points)
     {

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(names::NameFilter)
+
 using testing_support::control;
 using testing_support::listLines;
 using testing_support::MessageBoxWatcher;
@@ -79,6 +81,81 @@ private slots:
         QCOMPARE(namesLeft(dialog), QStringLiteral("No filter: all 355825 different names."));
     }
 
+    // The line beside the fields: how many names pass, or why none can,
+    // named by the field it is about.
+    void theLineSaysWhatPasses_data()
+    {
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<int>("syllables");
+        QTest::addColumn<names::NameFilter>("filter");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no filter") << true << 3 << names::NameFilter{}
+                                   << QStringLiteral("No filter: all 355825 different names.");
+        QTest::newRow("one name") << true << 1 << names::NameFilter{.beginsWith = "cu"}
+                                  << QStringLiteral("1 different name passes the filter.");
+        QTest::newRow("at least above at most")
+            << true << 3 << names::NameFilter{.minLetters = 8, .maxLetters = 7}
+            << QStringLiteral("At least: at least 8 letters is more than at most 7 letters.");
+        QTest::newRow("a letter the names lack")
+            << true << 3 << names::NameFilter{.avoid = "a, k"}
+            << QStringLiteral(
+                   "Avoid the letters: 'k' is not a letter of the names (they have k\u02B7 and k\u0313\u02B7).");
+        QTest::newRow("passes nothing") << false << 3 << names::NameFilter{.minLetters = 30}
+                                        << QStringLiteral("No woman's name of 3 syllables has at least 30 letters.");
+    }
+    void theLineSaysWhatPasses()
+    {
+        QFETCH(bool, man);
+        QFETCH(int, syllables);
+        QFETCH(names::NameFilter, filter);
+        QFETCH(QString, line);
+        const shell::FilterDialog dialog(man ? names::NameKind::Man : names::NameKind::Woman,
+                                         static_cast<std::uint32_t>(syllables), filter);
+        QCOMPARE(namesLeft(dialog), line);
+        QCOMPARE(dialog.filter(), filter);
+    }
+
+    // Whatever part is set, "No Filter" turns the whole filter off.
+    void noFilterTurnsEveryPartOff_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("begins with") << QStringLiteral("txtBeginsWith") << QStringLiteral("t");
+        QTest::newRow("ends with") << QStringLiteral("txtEndsWith") << QStringLiteral("n");
+        QTest::newRow("contains") << QStringLiteral("txtContains") << QStringLiteral("a");
+        QTest::newRow("avoid") << QStringLiteral("txtAvoid") << QStringLiteral("p");
+        QTest::newRow("only") << QStringLiteral("txtOnly") << QStringLiteral("a e i l m n s t u y");
+        QTest::newRow("at least") << QStringLiteral("txtMinLetters") << QStringLiteral("5");
+        QTest::newRow("at most") << QStringLiteral("txtMaxLetters") << QStringLiteral("9");
+    }
+    void noFilterTurnsEveryPartOff()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        shell::MainWindow form(platform::PrintTarget::pdfFile(QStringLiteral("unused.pdf")));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        withFilterDialog(form, [&](shell::FilterDialog& dialog) {
+            auto* part = dialog.findChild<QWidget*>(field);
+            QVERIFY(part);
+            if (auto* box = qobject_cast<QSpinBox*>(part))
+                box->setValue(typed.toInt());
+            else
+                qobject_cast<QLineEdit*>(part)->setText(typed);
+            control<QPushButton>(dialog, "cmdOK")->click();
+        });
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names \u2014 filtered"));
+        withFilterDialog(form, [](shell::FilterDialog& dialog) {
+            QVERIFY(dialog.filter().isOn());
+            control<QPushButton>(dialog, "cmdNoFilter")->click();
+        });
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ondrel Names"));
+        withFilterDialog(form, [](shell::FilterDialog& dialog) {
+            QCOMPARE(dialog.filter(), names::NameFilter{});
+            dialog.reject();
+        });
+    }
+
     void theNamesLeftShowWhileTyping()
     {
         shell::FilterDialog dialog(names::NameKind::Man, 3, {});
@@ -120,6 +197,47 @@ private slots:
         QTRY_VERIFY(namesLeft(dialog).endsWith(QStringLiteral("different names pass the filter.")));
     }
 
+    // Tab passes through the fields on its way to the palette without
+    // taking the letters there; the field they go to carries a mark, and
+    // the palette names it for screen readers.
+    void theKeyboardWritesIntoTheMarkedField()
+    {
+        shell::FilterDialog dialog(names::NameKind::Woman, 2, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* ends = control<QLineEdit>(dialog, "txtEndsWith");
+        const auto marked = [&] {
+            QStringList fields;
+            for (const QLineEdit* text : dialog.findChildren<QLineEdit*>())
+                if (text->palette().color(QPalette::Base) != dialog.palette().color(QPalette::Base))
+                    fields << text->objectName();
+            return fields;
+        };
+        auto* palette = control<QGroupBox>(dialog, "fraLetters");
+        QCOMPARE(marked(), QStringList{QStringLiteral("txtBeginsWith")});
+        QCOMPARE(palette->accessibleDescription(), QStringLiteral("Writes into Begins with"));
+
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ends);
+        QTest::keyClicks(ends, QStringLiteral("a"));
+        QCOMPARE(marked(), QStringList{QStringLiteral("txtEndsWith")});
+        QCOMPARE(palette->accessibleDescription(), QStringLiteral("Writes into Ends with"));
+        auto* first = control<QToolButton>(dialog, "cmdLetter1");
+        while (QApplication::focusWidget() != first) {
+            QVERIFY(dialog.isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(marked(), QStringList{QStringLiteral("txtEndsWith")});
+        QCOMPARE(first->accessibleDescription(), QStringLiteral("Writes into Ends with"));
+        QTest::keyClick(first, Qt::Key_Space);
+        QCOMPARE(ends->text(), QStringLiteral("a") + first->text());
+        QCOMPARE(control<QLineEdit>(dialog, "txtOnly")->text(), QString());
+
+        // A field's Alt key chooses it, empty as it is.
+        QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(marked(), QStringList{QStringLiteral("txtContains")});
+    }
+
     void aFilterThatPassesNothingIsRefusedAndEscLeavesIt()
     {
         shell::FilterDialog dialog(names::NameKind::Woman, 2, {});
@@ -130,10 +248,10 @@ private slots:
         {
             MessageBoxWatcher watcher;
             QTest::keyClick(begins, Qt::Key_Return); // the OK button's
-            QCOMPARE(watcher.text(), QStringLiteral("no woman's name of 2 syllables begins with 'x\u030Cw'"));
+            QCOMPARE(watcher.text(), QStringLiteral("No woman's name of 2 syllables begins with 'x\u030Cw'."));
         }
         QVERIFY(dialog.isVisible());
-        QCOMPARE(namesLeft(dialog), QStringLiteral("no woman's name of 2 syllables begins with 'x\u030Cw'"));
+        QCOMPARE(namesLeft(dialog), QStringLiteral("No woman's name of 2 syllables begins with 'x\u030Cw'."));
         QTest::keyClick(begins, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -174,7 +292,7 @@ private slots:
             control<QPushButton>(form, "cmdMakeNames")->click();
             QCOMPARE(
                 watcher.text(),
-                QStringLiteral("no man's name of 1 syllable begins with '\u019B\u0313' and has at most 7 letters"));
+                QStringLiteral("No man's name of 1 syllable begins with '\u019B\u0313' and has at most 7 letters."));
         }
         QCOMPARE(listLines(form), names);
 

@@ -1,19 +1,17 @@
 #include "names/figures/name_statistics.h"
 
+#include "names/figures/double_double.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <map>
+#include <optional>
 
 namespace names {
 namespace {
 
 // The exact chance of a repeat costs one step per name and list position.
 constexpr double maxExactRepeatSteps = 5e8;
-
-double ratio(const WideUnsigned& numerator, const WideUnsigned& denominator)
-{
-    return static_cast<double>(numerator.toLongDouble() / denominator.toLongDouble());
-}
 
 double choose(double n, int k)
 {
@@ -35,11 +33,24 @@ Figure between(double low, double high)
 // never certain, even where the chance rounds to 1.
 double belowCertainty(double chance) { return std::min(chance, std::nextafter(1.0, 0.0)); }
 
+// The figure an enclosure of the truth gives: exact when the whole range
+// rounds to one double, else the range itself.
+Figure fromEnclosure(const Enclosure& truth)
+{
+    if (const auto value = commonRounding(truth.low, truth.high))
+        return {*value, 0, true};
+    return between(truth.low.hi - std::abs(truth.low.hi) * 0x1p-52, truth.high.hi + std::abs(truth.high.hi) * 0x1p-52);
+}
+
+// The relative error of a value worked out through `steps` operations, each
+// taking the errors of its operands and adding one of its own.
+double errorOfSteps(double steps) { return steps * DoubleDouble::stepError * (1 + 0x1p-20); }
+
 } // namespace
 
-double NameStatistics::twoAlike() const { return ratio(pairsAlike, draws * draws); }
+double NameStatistics::twoAlike() const { return WideUnsigned::nearestRatio(pairsAlike, draws * draws); }
 
-double NameStatistics::threeAlike() const { return ratio(triplesAlike, draws * draws * draws); }
+double NameStatistics::threeAlike() const { return WideUnsigned::nearestRatio(triplesAlike, draws * draws * draws); }
 
 NameStatistics nameStatistics(const FilterPaths& paths)
 {
@@ -51,10 +62,11 @@ NameStatistics nameStatistics(const FilterPaths& paths)
     stats.pairsAlike = namesAlikeNumerator(paths, 2);
     stats.triplesAlike = namesAlikeNumerator(paths, 3);
     if (const auto list = listDistinctNames(paths, maxListedSequences)) {
-        const auto draws = static_cast<double>(stats.draws.saturated64());
-        stats.probabilities.reserve(list->size());
+        std::map<std::uint64_t, std::uint64_t> names; // draws -> names
         for (const auto& name : *list)
-            stats.probabilities.push_back(static_cast<double>(name.draws) / draws);
+            ++names[name.draws];
+        for (const auto& [draws, count] : names)
+            stats.weights.push_back({draws, count});
     }
     return stats;
 }
@@ -66,6 +78,80 @@ double Figure::low() const { return std::max(0.0, value - errorBound()); }
 double Figure::high() const { return std::min(most, value + errorBound()); }
 
 namespace {
+
+// How the sums below are scaled: r_j = a_j j! e_j(p) with a_j = C(n, j)
+// capped at C(n, J) (the largest below 2^900) in the middle, so that a_0 =
+// a_n = 1 and every a_j / a_{j-1} = g_j / j for a whole number g_j.
+class SumScale {
+public:
+    explicit SumScale(std::uint64_t n) : n_(n)
+    {
+        double binomial = 1;
+        for (; capped_ < n / 2
+             && binomial * static_cast<double>(n - capped_) <= 0x1p900 * static_cast<double>(capped_ + 1);
+             ++capped_)
+            binomial *= static_cast<double>(n - capped_) / static_cast<double>(capped_ + 1);
+        for (std::uint64_t j = capped_; j < n / 2; ++j)
+            overCap_ += std::log2(static_cast<double>(n - j) / static_cast<double>(j + 1));
+    }
+
+    double factor(std::uint64_t j) const
+    {
+        return static_cast<double>(j > capped_ && j <= n_ - capped_ ? j : n_ - j + 1);
+    }
+    // A change of r_j reaches r_n at most C(n, j) / a_j <= 2^overCap() times over.
+    double overCap() const { return overCap_ + 1; }
+
+private:
+    std::uint64_t n_;
+    std::uint64_t capped_ = 0;
+    double overCap_ = 0;
+};
+
+// P(all of n names different) = n! e_n(p), the elementary symmetric sums of
+// the names' probabilities worked out name by name: e'_j = e_j + p e_{j-1}.
+// All terms are positive, so nothing cancels and each step's error stays
+// relative; scaled by SumScale, a value that sinks to the bottom of the
+// double range (where only 2^-1074 is certain) counts for little in r_n.
+// Two arrays in turn, so that the inner loop has no dependence between its
+// steps. Nothing when the sum cannot be told apart from the values a double
+// takes.
+std::optional<Figure> exactChanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
+{
+    const auto different = static_cast<double>(stats.distinctNames.saturated64());
+    const auto count = static_cast<double>(n);
+    // Equally likely names repeat least: P(all different) <= exp(-C(n,2) / names),
+    // below 2^-64 here, so the chance lies in (1 - 2^-64, 1) and rounds to 1.
+    if (count * (count - 1) / 2 > 45 * different)
+        return Figure{1, 0, true};
+    const SumScale scale(n);
+    const double steps = different * count;
+    if (std::log2(steps) + scale.overCap() - 1070 > -120)
+        return std::nullopt;
+
+    const DoubleDouble perDraw = DoubleDouble{1, 0} / DoubleDouble::of(stats.draws.saturated64());
+    std::vector<DoubleDouble> r(n + 1);
+    std::vector<DoubleDouble> next(n + 1);
+    std::vector<DoubleDouble> times(n + 1); // p g_j, for the names of one weight
+    r[0] = next[0] = {1, 0};
+    std::uint64_t top = 0; // r[j] is zero above top
+    for (const auto& weight : stats.weights) {
+        const DoubleDouble p = DoubleDouble::of(weight.draws) * perDraw;
+        for (std::uint64_t j = 1; j <= n; ++j)
+            times[j] = p * scale.factor(j);
+        for (std::uint64_t name = 0; name < weight.names; ++name) {
+            top = std::min<std::uint64_t>(n, top + 1);
+            for (std::uint64_t j = 1; j <= top; ++j)
+                next[j] = r[j] + times[j] * r[j - 1];
+            std::swap(r, next);
+        }
+    }
+    // Each name adds five steps to the longest chain: p (two), its times g_j,
+    // the product and the sum.
+    const double relative = errorOfSteps(5 * different + 1);
+    const double absolute = std::ldexp(steps, static_cast<int>(std::ceil(scale.overCap())) - 1070);
+    return fromEnclosure(Enclosure::around(DoubleDouble{1, 0} - r[n], 0, std::abs(r[n].hi) * relative + absolute));
+}
 
 Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
 {
@@ -79,25 +165,9 @@ Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
         return {p2, 0, true};
 
     const auto count = static_cast<double>(n);
-    if (!stats.probabilities.empty() && different * count <= maxExactRepeatSteps) {
-        // P(all different) = n! e_n(p), with the elementary symmetric sums
-        // scaled as q_j = j! e_j: all terms positive, so nothing cancels.
-        // Two arrays in turn, so that the inner loop has no dependence
-        // between its steps and the compiler can vectorise it.
-        std::vector<double> q(n + 1, 0.0);
-        std::vector<double> next(n + 1, 0.0);
-        std::vector<double> index(n + 1);
-        std::iota(index.begin(), index.end(), 0.0);
-        q[0] = next[0] = 1;
-        std::uint64_t top = 0; // q[j] is zero above top
-        for (const double p : stats.probabilities) {
-            top = std::min<std::uint64_t>(n, top + 1);
-            for (std::uint64_t j = 1; j <= top; ++j)
-                next[j] = q[j] + p * index[j] * q[j - 1];
-            std::swap(q, next);
-        }
-        return {belowCertainty(1 - std::min(q[n], 1.0)), 0, true};
-    }
+    if (!stats.weights.empty() && different * count <= maxExactRepeatSteps)
+        if (const auto exact = exactChanceOfARepeat(stats, n))
+            return *exact;
 
     // Rigorous bounds on the chance, around its Poisson estimate.
     const double p3 = stats.threeAlike();
@@ -121,12 +191,80 @@ Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
     return chance;
 }
 
+// (1 - x)^n - 1 + n x for one name drawn with probability x = draws / total,
+// n >= 3, with its relative and absolute error: what the name adds to the
+// expected repeats.
+struct Worked {
+    DoubleDouble value;
+    double relativeError = 0;
+    double absoluteError = 0;
+};
+
+Worked repeatsOfAName(std::uint64_t draws, std::uint64_t total, std::uint64_t n)
+{
+    const DoubleDouble perDraw = DoubleDouble{1, 0} / DoubleDouble::of(total);
+    const DoubleDouble x = DoubleDouble::of(draws) * perDraw;
+    const auto count = static_cast<double>(n);
+    if (x.hi * count <= 0.25) {
+        // C(n,2) x^2 - C(n,3) x^3 + ...: each term at most a twelfth of the
+        // one before, so the sum is near its first term, and what is left
+        // after the last term taken is less than that term.
+        const std::uint64_t pairs = n % 2 == 0 ? n / 2 * (n - 1) : (n - 1) / 2 * n;
+        DoubleDouble term = DoubleDouble::of(pairs) * x * x;
+        DoubleDouble sum = term;
+        double terms = 1;
+        std::uint64_t j = 2;
+        for (; j < n && term.hi > sum.hi * 0x1p-110; ++j, ++terms) {
+            term = term * x * static_cast<double>(n - j) / DoubleDouble::of(j + 1);
+            sum = j % 2 == 0 ? sum - term : sum + term;
+        }
+        // Term j is the product of some 5j steps; with the sums, and the
+        // first term's share (below 12/11), that stays within 8 steps a term.
+        return {sum, errorOfSteps(8 * terms + 8), j < n ? std::abs(term.hi) : 0};
+    }
+    // (1 - x)^n by squaring: the base's error (two steps) and each squaring's
+    // add up to three steps n times over, and each product one; then
+    // - 1 + n x, which cancels
+    // at most 60-fold since the sum is at least (n x)^2 / 2 - (n x)^3 / 6.
+    const DoubleDouble base = DoubleDouble::of(total - draws) * perDraw;
+    DoubleDouble power{1, 0};
+    DoubleDouble square = base;
+    for (std::uint64_t e = n; e != 0; e >>= 1) {
+        if ((e & 1) != 0)
+            power = power * square;
+        square = square * square;
+    }
+    const double powerError = errorOfSteps(3 * count + 130);
+    const DoubleDouble linear = x * count - DoubleDouble{1, 0};
+    const double absolute = std::abs(power.hi) * powerError + std::abs(linear.hi + 1) * errorOfSteps(4)
+        + std::abs(linear.hi) * DoubleDouble::stepError + 0x1p-1000;
+    return {power + linear, DoubleDouble::stepError, absolute};
+}
+
+// n - E[different names] = sum over names of (1 - p)^n - 1 + n p, each
+// weight's share worked out once: every term positive.
+Figure exactExpectedRepeats(const NameStatistics& stats, std::uint64_t n)
+{
+    const std::uint64_t total = stats.draws.saturated64();
+    DoubleDouble sum;
+    double absolute = 0;
+    for (const auto& weight : stats.weights) {
+        const Worked share = repeatsOfAName(weight.draws, total, n);
+        const auto names = static_cast<double>(weight.names);
+        sum = sum + share.value * names;
+        absolute += names * (std::abs(share.value.hi) * share.relativeError + share.absoluteError);
+    }
+    const auto additions = static_cast<double>(2 * stats.weights.size() + 1);
+    return fromEnclosure(Enclosure::around(sum, errorOfSteps(additions), absolute * (1 + 0x1p-40)));
+}
+
 } // namespace
 
 Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
 {
     Figure chance = chanceOfARepeat(stats, n);
     chance.most = 1;
+    chance.belowMost = WideUnsigned(n) <= stats.distinctNames;
     return chance;
 }
 
@@ -138,13 +276,8 @@ Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)
     if (n == 2)
         return {p2, 0, true};
     const auto count = static_cast<double>(n);
-    if (!stats.probabilities.empty()) {
-        // n - E[different names] = sum over names of (1 - p)^n - 1 + n p.
-        double sum = 0;
-        for (const double p : stats.probabilities)
-            sum += std::expm1(count * std::log1p(-p)) + count * p;
-        return {sum, 0, true};
-    }
+    if (!stats.weights.empty())
+        return exactExpectedRepeats(stats, n);
     // Bonferroni for each name: C(n,2)p^2 - C(n,3)p^3 <= (1-p)^n - 1 + np <= C(n,2)p^2.
     const double lambda = choose(count, 2) * p2;
     const auto different = static_cast<double>(stats.distinctNames.toLongDouble());

@@ -149,14 +149,16 @@ TEST(FilterFigures, StatisticsOfAFilterAreThoseOfItsNamesAlone)
     const auto tables = vocabularyFor(NameKind::Man);
     const auto letters = lettersOfFilter({.endsWith = "cut"});
     const auto stats = nameStatistics(FilterPaths(tables, 1, letters));
-    ASSERT_FALSE(stats.probabilities.empty());
-    double sum = 0;
-    double squares = 0;
-    for (const double p : stats.probabilities) {
-        sum += p;
-        squares += p * p;
+    ASSERT_FALSE(stats.weights.empty());
+    WideUnsigned draws;
+    WideUnsigned squares;
+    WideUnsigned names;
+    for (const auto& weight : stats.weights) {
+        draws += WideUnsigned(weight.draws) * WideUnsigned(weight.names);
+        squares += WideUnsigned(weight.draws) * WideUnsigned(weight.draws) * WideUnsigned(weight.names);
+        names += weight.names;
     }
-    EXPECT_NEAR(sum, 1.0, 1e-12);
-    EXPECT_NEAR(stats.twoAlike(), squares, 1e-15);
-    EXPECT_EQ(stats.distinctNames, WideUnsigned(stats.probabilities.size()));
+    EXPECT_EQ(draws, stats.draws);
+    EXPECT_EQ(stats.pairsAlike, squares);
+    EXPECT_EQ(stats.distinctNames, names);
 }

@@ -147,7 +147,7 @@ TEST(NameStatistics, RepeatFiguresForAListedDistribution)
     // Three names with weights 2, 1, 1 (of 4): "a", "b", "c".
     const Tables t{{}, table({"a", "a", "b", "c"})};
     const auto stats = nameStatistics(FilterPaths(t.vocabulary(), 0, {}));
-    ASSERT_EQ(stats.probabilities.size(), 3u);
+    ASSERT_EQ(stats.weights.size(), 2u); // two names of weight 1, one of 2
     const struct {
         std::uint64_t n;
         double repeat;
@@ -185,9 +185,9 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
     };
     for (const auto& c : cases) {
         const auto exact = nameStatistics(FilterPaths(vocabularyFor(c.kind), c.leading, {}));
-        ASSERT_FALSE(exact.probabilities.empty());
+        ASSERT_FALSE(exact.weights.empty());
         auto bounded = exact;
-        bounded.probabilities.clear();
+        bounded.weights.clear();
         for (const auto n : c.lengths) {
             SCOPED_TRACE("leading " + std::to_string(c.leading) + ", " + std::to_string(n) + " names");
             const auto truth = repeatChance(exact, n);

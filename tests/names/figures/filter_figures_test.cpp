@@ -95,8 +95,12 @@ void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span
 
 TEST(FilterFigures, MatchEveryNameListedUpToThreeSyllables)
 {
-    // Three syllables, of which there are many more, with a filter of each kind.
-    const NameFilter someFilters[] = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10]};
+    // Three syllables, of which there are many more, with a filter of each
+    // kind; and a text of one letter twice, which a parse that is behind must
+    // not read again from the text the one ahead has read (an s ending one
+    // syllable and an s beginning the next would pass for ss).
+    const NameFilter someFilters[]
+        = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10], {.contains = "ss"}};
     for (const auto kind : {NameKind::Man, NameKind::Woman}) {
         for (std::uint32_t leading = 0; leading <= 1; ++leading)
             expectFiguresMatchEveryName(kind, leading, everyFilter);

@@ -29,6 +29,12 @@ Figure between(double low, double high)
     return {(low + high) / 2, (high - low) / 2, false};
 }
 
+// A bound worked out in double precision from a few terms no larger than
+// `size`, moved outwards by far more than their rounding (and the library's
+// exp and log) can add up to.
+double lowered(double bound, double size) { return bound - std::abs(size) * 0x1p-46; }
+double raised(double bound, double size) { return bound + std::abs(size) * 0x1p-46; }
+
 // With no more names in the list than there are, all may differ: a repeat is
 // never certain, even where the chance rounds to 1.
 double belowCertainty(double chance) { return std::min(chance, std::nextafter(1.0, 0.0)); }
@@ -174,18 +180,20 @@ Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
     const double pairs = choose(count, 2);
     const double lambda = pairs * p2; // the expected number of equal pairs
     double low = 0;
-    double high = std::min(1.0, lambda); // union bound
+    double high = std::min(1.0, raised(lambda, lambda)); // union bound
     // Bonferroni: the pairs minus the overlaps of two pairs.
-    low = std::max(low, lambda - 3 * choose(count, 3) * p3 - 3 * choose(count, 4) * p2 * p2);
+    const double overlaps = 3 * choose(count, 3) * p3 + 3 * choose(count, 4) * p2 * p2;
+    low = std::max(low, lowered(lambda - overlaps, lambda + overlaps));
     // Equally likely names repeat least: P(all different) <= exp(-C(n,2) / names).
-    low = std::max(low, -std::expm1(-pairs / different));
+    const double uniform = -std::expm1(-pairs / different);
+    low = std::max(low, lowered(uniform, uniform));
     // Chen-Stein for the number of equal pairs; pairs without a common name are independent.
     const double b1 = pairs * (2 * count - 3) * p2 * p2;
     const double b2 = pairs * 2 * (count - 2) * p3;
     const double poissonError = std::min(1.0, 1 / lambda) * (b1 + b2);
     const double poisson = -std::expm1(-lambda);
-    low = std::max(low, poisson - poissonError);
-    high = std::min(high, poisson + poissonError);
+    low = std::max(low, lowered(poisson - poissonError, poisson + poissonError));
+    high = std::min(high, raised(poisson + poissonError, poisson + poissonError));
     Figure chance = between(low, std::min(high, 1.0));
     chance.value = belowCertainty(chance.value);
     return chance;
@@ -281,14 +289,19 @@ Figure expectedRepeats(const NameStatistics& stats, std::uint64_t n)
     // Bonferroni for each name: C(n,2)p^2 - C(n,3)p^3 <= (1-p)^n - 1 + np <= C(n,2)p^2.
     const double lambda = choose(count, 2) * p2;
     const auto different = static_cast<double>(stats.distinctNames.toLongDouble());
-    double low = std::max({0.0, lambda - choose(count, 3) * stats.threeAlike(), count - different});
+    const double triples = choose(count, 3) * stats.threeAlike();
+    // n - names is exact while the names are fewer than 2^53, and below 0 beyond.
+    double low = std::max({0.0, lowered(lambda - triples, lambda + triples), count - different});
     // Equally likely names repeat least ((1-p)^n is convex in p). Worth it, and
     // free of cancellation, only once the list is not tiny against the names.
-    if (count >= different * 1e-3)
-        low = std::max(low, count + different * std::expm1(count * std::log1p(-1 / different)));
+    if (count >= different * 1e-3) {
+        const double missing = different * std::expm1(count * std::log1p(-1 / different));
+        low = std::max(low, lowered(count + missing, 2 * count));
+    }
     // The different names in a list number at least n^2 / (sum of each name's
     // count squared) (Cauchy-Schwarz), whose expectation is n + n(n-1)p2.
-    const double high = std::min({lambda, count - 1, count * (count - 1) * p2 / (1 + (count - 1) * p2)});
+    const double spread = count * (count - 1) * p2 / (1 + (count - 1) * p2);
+    const double high = std::min({raised(lambda, lambda), count - 1, raised(spread, spread)});
     return between(low, high);
 }
 

@@ -1,3 +1,4 @@
+#include "every_name.h"
 #include "filter_reference.h"
 #include "names/figures/distinct_names.h"
 #include "names/figures/filter_paths.h"
@@ -17,22 +18,6 @@
 using namespace names;
 
 namespace {
-
-// Every name of the built-in tables with how many draws spell it, found by
-// walking every sequence of different entries.
-std::map<PhoneticText, std::uint64_t> everyName(NameKind kind, std::uint32_t leading)
-{
-    const auto tables = vocabularyFor(kind);
-    std::map<PhoneticText, std::uint64_t> names{{"", 1}};
-    for (std::uint32_t placed = 0; placed <= leading; ++placed) {
-        std::map<PhoneticText, std::uint64_t> longer;
-        for (const auto& [prefix, draws] : names)
-            for (const auto& entry : tallyEntries(placed < leading ? tables.syllables : tables.endings))
-                longer[prefix + std::string(entry.text)] += draws * entry.times;
-        names.swap(longer);
-    }
-    return names;
-}
 
 const NameFilter everyFilter[] = {
     {.beginsWith = "\u019B\u0313"},
@@ -55,7 +40,7 @@ LetterFilter lettersOfFilter(const NameFilter& filter) { return std::get<LetterF
 void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span<const NameFilter> filters)
 {
     const auto tables = vocabularyFor(kind);
-    const auto names = everyName(kind, leading);
+    const auto names = testing_support::everyName(kind, leading);
     std::vector<std::vector<std::string>> letters; // of each name, in the order of names
     for (const auto& [name, draws] : names)
         letters.push_back(testing_support::displayLetters(toDisplay(name)));

@@ -32,8 +32,8 @@ Figure between(double low, double high)
 // A bound worked out in double precision from a few terms no larger than
 // `size`, moved outwards by far more than their rounding (and the library's
 // exp and log) can add up to.
-double lowered(double bound, double size) { return bound - std::abs(size) * 0x1p-46; }
-double raised(double bound, double size) { return bound + std::abs(size) * 0x1p-46; }
+double lowered(double bound, double size) { return bound - std::abs(size) * 0x1p-48; }
+double raised(double bound, double size) { return bound + std::abs(size) * 0x1p-48; }
 
 // With no more names in the list than there are, all may differ: a repeat is
 // never certain, even where the chance rounds to 1.
@@ -114,49 +114,159 @@ private:
     double overCap_ = 0;
 };
 
-// P(all of n names different) = n! e_n(p), the elementary symmetric sums of
-// the names' probabilities worked out name by name: e'_j = e_j + p e_{j-1}.
-// All terms are positive, so nothing cancels and each step's error stays
-// relative; scaled by SumScale, a value that sinks to the bottom of the
-// double range (where only 2^-1074 is certain) counts for little in r_n.
-// Two arrays in turn, so that the inner loop has no dependence between its
-// steps. Nothing when the sum cannot be told apart from the values a double
-// takes.
-std::optional<Figure> exactChanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
-{
-    const auto different = static_cast<double>(stats.distinctNames.saturated64());
-    const auto count = static_cast<double>(n);
-    // Equally likely names repeat least: P(all different) <= exp(-C(n,2) / names),
-    // below 2^-64 here, so the chance lies in (1 - 2^-64, 1) and rounds to 1.
-    if (count * (count - 1) / 2 > 45 * different)
-        return Figure{1, 0, true};
-    const SumScale scale(n);
-    const double steps = different * count;
-    if (std::log2(steps) + scale.overCap() - 1070 > -120)
-        return std::nullopt;
+// The names of one weight, drawn with probability p each.
+struct NamesOfAWeight {
+    DoubleDouble p;
+    double names = 0;
+};
 
+// q_j = j! e_j(p) for j = 0 to n, the elementary symmetric sums of the
+// probabilities of the names given, each with how far it may be from the
+// truth.
+struct SymmetricSums {
+    std::vector<DoubleDouble> q;
+    std::vector<double> error;
+};
+
+// From the power sums s_m of the probabilities: the product of (1 + p x) over
+// the names is exp(sum of (-1)^(m+1) s_m x^m / m), which gives
+// q_j = sum over m of (-1)^(m+1) s_m (j-1)!/(j-m)! q_{j-m}. With n times the
+// largest p below 1/4, the terms fall at least fourfold, so few are taken and
+// the rest bounded: some n * 20 steps, rather than one per name and position.
+// The signs alternate, so the error is bounded as it goes, from the terms' sizes.
+SymmetricSums fromPowerSums(const std::vector<NamesOfAWeight>& light, std::uint64_t n)
+{
+    const double largest = light.empty() ? 0 : light.back().p.hi * (1 + 0x1p-40);
+    // s_m, as far as the terms need them; each within (4m + weights) steps.
+    std::vector<DoubleDouble> sums{{0, 0}};
+    std::vector<DoubleDouble> powers;
+    for (const auto& weight : light)
+        powers.push_back(weight.p);
+    const auto sumsUpTo = [&](std::size_t m) {
+        while (sums.size() <= m) {
+            DoubleDouble sum;
+            for (std::size_t g = 0; g < powers.size(); ++g) {
+                sum = sum + powers[g] * light[g].names;
+                powers[g] = powers[g] * light[g].p;
+            }
+            sums.push_back(sum);
+        }
+    };
+    const auto groups = static_cast<double>(light.size());
+
+    SymmetricSums made{std::vector<DoubleDouble>(n + 1), std::vector<double>(n + 1)};
+    auto& q = made.q;
+    auto& error = made.error;
+    q[0] = {1, 0};
+    for (std::uint64_t j = 1; j <= n && !light.empty(); ++j) {
+        DoubleDouble sum;
+        DoubleDouble falling{1, 0}; // (j-1)!/(j-m)!
+        double size = 0;            // of the terms, for the rounding of the sum
+        double inexact = 0;         // of the terms, by the steps each took
+        double carried = 0;         // the errors of the q_{j-m} the terms take
+        double left = 0;            // what the terms not taken can add up to
+        double belowRange = 0;      // of the terms, for powers too small for a double
+        std::uint64_t m = 1;
+        for (; m <= j; ++m) {
+            sumsUpTo(m);
+            const DoubleDouble coefficient = sums[m] * falling;
+            const DoubleDouble term = coefficient * q[j - m];
+            sum = m % 2 == 1 ? sum + term : sum - term;
+            const double c = std::abs(coefficient.hi);
+            size += c * std::abs(q[j - m].hi);
+            inexact += c * std::abs(q[j - m].hi) * (4 * static_cast<double>(m) + groups + 4);
+            carried += c * error[j - m];
+            belowRange += std::abs(falling.hi) * std::abs(q[j - m].hi);
+            // Each later coefficient is at most largest * j times the one
+            // before, and each q at most 1.
+            const double bound = c * largest * static_cast<double>(j) * 2 * (1 + 0x1p-40);
+            if (m < j && bound < std::abs(sum.hi) * 0x1p-130) {
+                left = bound;
+                break;
+            }
+            falling = falling * static_cast<double>(j - m);
+        }
+        q[j] = sum;
+        error[j] = (carried + (inexact + size * static_cast<double>(m + 1)) * DoubleDouble::stepError + left
+                    + belowRange * groups * 0x1p-1070)
+                * (1 + 0x1p-40)
+            + 0x1p-1000;
+    }
+    return made;
+}
+
+// P(all of n names different) = n! e_n(p). The names drawn often (n p at
+// least 1/4) are taken name by name, e'_j = e_j + p e_{j-1}, into the sums
+// of the others, or of all when `everyName`. All terms are positive there,
+// so nothing cancels and each step's error stays relative; scaled by
+// SumScale, a value that sinks to the bottom of the double range (where only
+// 2^-1074 is certain) counts for little in r_n. Two arrays in turn, so that
+// the inner loop has no dependence between its steps. Nothing when the
+// error bound leaves the double undecided.
+std::optional<Figure> chanceOfAllDifferent(const NameStatistics& stats, std::uint64_t n, bool everyName)
+{
+    const auto count = static_cast<double>(n);
     const DoubleDouble perDraw = DoubleDouble{1, 0} / DoubleDouble::of(stats.draws.saturated64());
-    std::vector<DoubleDouble> r(n + 1);
-    std::vector<DoubleDouble> next(n + 1);
-    std::vector<DoubleDouble> times(n + 1); // p g_j, for the names of one weight
-    r[0] = next[0] = {1, 0};
-    std::uint64_t top = 0; // r[j] is zero above top
+    std::vector<NamesOfAWeight> light;
+    std::vector<NamesOfAWeight> heavy;
+    double heavyNames = 0;
     for (const auto& weight : stats.weights) {
-        const DoubleDouble p = DoubleDouble::of(weight.draws) * perDraw;
+        const NamesOfAWeight names{DoubleDouble::of(weight.draws) * perDraw, static_cast<double>(weight.names)};
+        if (everyName || names.p.hi * count >= 0.25) {
+            heavy.push_back(names);
+            heavyNames += names.names;
+        } else {
+            light.push_back(names);
+        }
+    }
+    const SumScale scale(n);
+    const double steps = heavyNames * count;
+
+    // r_j = a_j q_j, with the bound on its error scaled alike.
+    const SymmetricSums start = fromPowerSums(light, n);
+    std::vector<DoubleDouble> r(n + 1);
+    std::vector<double> error(n + 1);
+    DoubleDouble scaling{1, 0}; // a_j, within 2j steps
+    double smallest = 1;        // of the r_j
+    for (std::uint64_t j = 0; j <= n; ++j) {
+        if (j > 0)
+            scaling = scaling * scale.factor(j) / DoubleDouble::of(j);
+        r[j] = scaling * start.q[j];
+        error[j]
+            = (std::abs(scaling.hi) * start.error[j] + std::abs(r[j].hi) * errorOfSteps(2 * static_cast<double>(j) + 2))
+            * (1 + 0x1p-40);
+        smallest = std::min(smallest, r[j].hi);
+    }
+    // The sums only grow name by name, so none sinks to the bottom of the
+    // double range when none starts near it; otherwise 2^-1074 or so is all
+    // that is certain of such a value, and r_n may take it 2^overCap() times over.
+    const double leastP = heavy.empty() ? 1 : heavy.front().p.hi;
+    double absolute = 0;
+    if (!(smallest * leastP > 0x1p-960)) {
+        if (std::log2(steps + 1) + scale.overCap() - 1070 > -120)
+            return std::nullopt;
+        absolute = std::ldexp(steps + 1, static_cast<int>(std::ceil(scale.overCap())) - 1070);
+    }
+    std::vector<DoubleDouble> next = r;
+    std::vector<double> nextError = error;
+    std::vector<DoubleDouble> times(n + 1); // p g_j, for the names of one weight
+    for (const auto& weight : heavy) {
         for (std::uint64_t j = 1; j <= n; ++j)
-            times[j] = p * scale.factor(j);
-        for (std::uint64_t name = 0; name < weight.names; ++name) {
-            top = std::min<std::uint64_t>(n, top + 1);
-            for (std::uint64_t j = 1; j <= top; ++j)
+            times[j] = weight.p * scale.factor(j);
+        for (double name = 0; name < weight.names; ++name) {
+            for (std::uint64_t j = 1; j <= n; ++j) {
                 next[j] = r[j] + times[j] * r[j - 1];
+                nextError[j] = (error[j] + std::abs(times[j].hi) * error[j - 1]) * (1 + 0x1p-50);
+            }
             std::swap(r, next);
+            std::swap(error, nextError);
         }
     }
     // Each name adds five steps to the longest chain: p (two), its times g_j,
     // the product and the sum.
-    const double relative = errorOfSteps(5 * different + 1);
-    const double absolute = std::ldexp(steps, static_cast<int>(std::ceil(scale.overCap())) - 1070);
-    return fromEnclosure(Enclosure::around(DoubleDouble{1, 0} - r[n], 0, std::abs(r[n].hi) * relative + absolute));
+    const double relative = errorOfSteps(5 * heavyNames + 1);
+    return fromEnclosure(Enclosure::around(DoubleDouble{1, 0} - r[n], 0,
+                                           std::abs(r[n].hi) * relative + error[n] * (1 + 0x1p-40) + absolute));
 }
 
 Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
@@ -171,9 +281,16 @@ Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
         return {p2, 0, true};
 
     const auto count = static_cast<double>(n);
-    if (!stats.weights.empty() && different * count <= maxExactRepeatSteps)
-        if (const auto exact = exactChanceOfARepeat(stats, n))
+    if (!stats.weights.empty() && different * count <= maxExactRepeatSteps) {
+        // Equally likely names repeat least: P(all different) <= exp(-C(n,2) / names),
+        // below 2^-64 here, so the chance lies in (1 - 2^-64, 1) and rounds to 1.
+        if (count * (count - 1) / 2 > 45 * different)
+            return {1, 0, true};
+        if (const auto exact = chanceOfAllDifferent(stats, n, false))
             return *exact;
+        if (const auto exact = chanceOfAllDifferent(stats, n, true))
+            return *exact;
+    }
 
     // Rigorous bounds on the chance, around its Poisson estimate.
     const double p3 = stats.threeAlike();
@@ -194,9 +311,7 @@ Figure chanceOfARepeat(const NameStatistics& stats, std::uint64_t n)
     const double poisson = -std::expm1(-lambda);
     low = std::max(low, lowered(poisson - poissonError, poisson + poissonError));
     high = std::min(high, raised(poisson + poissonError, poisson + poissonError));
-    Figure chance = between(low, std::min(high, 1.0));
-    chance.value = belowCertainty(chance.value);
-    return chance;
+    return between(low, std::min(high, 1.0));
 }
 
 // (1 - x)^n - 1 + n x for one name drawn with probability x = draws / total,
@@ -273,6 +388,8 @@ Figure repeatChance(const NameStatistics& stats, std::uint64_t n)
     Figure chance = chanceOfARepeat(stats, n);
     chance.most = 1;
     chance.belowMost = WideUnsigned(n) <= stats.distinctNames;
+    if (!chance.exact && chance.belowMost)
+        chance.value = belowCertainty(chance.value);
     return chance;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -40,15 +41,20 @@ struct Weights {
 Weights weightsOf(NameKind kind, std::uint32_t leading, const NameFilter& filter)
 {
     const testing_support::ReferenceFilter reference(filter);
-    const auto firstLetter = testing_support::displayLetters(filter.beginsWith);
-    // A name begins with its first entry's first letter: with a text to begin
-    // with, the names of four syllables are walked from the entries that can begin them.
-    const auto keepFirst = [&](std::string_view entry) {
-        return testing_support::displayLetters(toDisplay(entry)).front() == firstLetter.front();
+    const auto first = testing_support::displayLetters(filter.beginsWith);
+    const auto last = testing_support::displayLetters(filter.endsWith);
+    // A name begins with its first entry's first letter, and ends with its
+    // ending's last letters when the ending has as many: the names of four
+    // syllables are walked from the entries that can begin and end them.
+    const auto keep = [&](std::uint32_t position, std::string_view entry) {
+        const auto letters = testing_support::displayLetters(toDisplay(entry));
+        if (position == 0 && !first.empty() && letters.front() != first.front())
+            return false;
+        return position != leading || letters.size() < last.size()
+            || std::equal(last.rbegin(), last.rend(), letters.rbegin());
     };
     Weights weights;
-    for (const auto& [name, draws] : testing_support::everyName(
-             kind, leading, firstLetter.empty() ? std::function<bool(std::string_view)>() : keepFirst))
+    for (const auto& [name, draws] : testing_support::everyName(kind, leading, keep))
         if (reference.passes(testing_support::displayLetters(toDisplay(name)))) {
             ++weights.names[draws];
             weights.draws += draws;
@@ -174,7 +180,7 @@ TEST(ExactFigures, AreTheNearestDoubleAndBoundsHoldTheTruth)
         {NameKind::Man, 2, {}},
         {NameKind::Man, 2, {.avoid = "m", .minLetters = 7}},
         {NameKind::Woman, 2, {.contains = "\u0259c"}},
-        {NameKind::Man, 3, {.beginsWith = "\u019B\u0313"}},
+        {NameKind::Man, 3, {.beginsWith = "\u019B\u0313", .endsWith = "t"}},
         {NameKind::Woman, 3, {.beginsWith = "\u0294", .endsWith = "a\u0294"}},
     };
     const std::uint64_t counts[] = {2, 3, 5, 20, 44, 100, 1000, 1'000'000, 1'000'000'000};

@@ -227,3 +227,29 @@ TEST(WideUnsigned, ArithmeticAndDecimalText)
     EXPECT_THROW(WideUnsigned::power(2, 512), std::overflow_error);
     EXPECT_THROW(WideUnsigned::power(2, 300) * WideUnsigned::power(2, 300), std::overflow_error);
 }
+
+TEST(WideUnsigned, NearestRatioRoundsOnceTiesToEven)
+{
+    const WideUnsigned top = WideUnsigned::power(2, 53);
+    const struct {
+        WideUnsigned numerator;
+        WideUnsigned denominator;
+        double nearest;
+    } cases[] = {
+        {0, 7, 0},
+        {1, 3, 0x1.5555555555555p-2},
+        {2, 3, 0x1.5555555555555p-1},
+        {top + 1, top, 1},                   // halfway, to the even 1
+        {top + 3, top, 1 + 0x1p-51},         // halfway, to the even one above
+        {top * 4 + 5, top * 4, 1 + 0x1p-52}, // just past halfway
+        {WideUnsigned::power(3, 300), WideUnsigned::power(3, 299), 3},
+        {1, WideUnsigned::power(2, 500), 0x1p-500},
+        // Beyond 64 bits: (2^70 + 2^17 + 1) / 2^70 is just above a halfway point
+        // that a rounding to 64 bits first would land on.
+        {WideUnsigned::power(2, 70) + WideUnsigned::power(2, 17) + 1, WideUnsigned::power(2, 70), 1 + 0x1p-52},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WideUnsigned::nearestRatio(c.numerator, c.denominator), c.nearest)
+            << c.numerator.toString() << " / " << c.denominator.toString();
+    EXPECT_THROW(WideUnsigned::nearestRatio(1, 0), std::invalid_argument);
+}

@@ -139,9 +139,8 @@ SymmetricSums fromPowerSums(const std::vector<NamesOfAWeight>& light, std::uint6
     const double largest = light.empty() ? 0 : light.back().p.hi * (1 + 0x1p-40);
     // s_m, as far as the terms need them; each within (4m + weights) steps.
     std::vector<DoubleDouble> sums{{0, 0}};
-    std::vector<DoubleDouble> powers;
-    for (const auto& weight : light)
-        powers.push_back(weight.p);
+    std::vector<DoubleDouble> powers(light.size());
+    std::transform(light.begin(), light.end(), powers.begin(), [](const NamesOfAWeight& w) { return w.p; });
     const auto sumsUpTo = [&](std::size_t m) {
         while (sums.size() <= m) {
             DoubleDouble sum;

@@ -114,6 +114,10 @@ inline DoubleDouble operator/(const DoubleDouble& a, const DoubleDouble& b)
     return quotient + DoubleDouble{third, 0};
 }
 
+// The relative error of a value worked out through `steps` operations, each
+// taking the errors of its operands and adding one of its own.
+inline double errorOfSteps(double steps) { return steps * DoubleDouble::stepError * (1 + 0x1p-20); }
+
 // The double every number in [low, high] rounds to (to nearest, ties to
 // even), if it is one double; nothing when the range straddles the middle
 // between two.

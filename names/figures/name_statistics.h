@@ -19,8 +19,9 @@ namespace names {
 // kept only when the filter passes them. They work for any tables, not only
 // the built-in ones; names are counted by spelling.
 
-// A figure, either exact (error 0; only rounded for display) or an estimate
-// whose true value lies within value +- error.
+// A figure, either exact (error 0; value is the double nearest the exact
+// figure, only rounded further for display) or an estimate whose true value
+// lies within value +- error.
 struct Figure {
     double value = 0;
     double error = 0;

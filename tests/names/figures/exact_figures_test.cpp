@@ -71,17 +71,16 @@ BigUnsigned factorial(std::uint64_t n)
     return result;
 }
 
-// A range [value, value + 2^-200 or tail] for a value known up to a small tail.
+// A range [whole, whole + tail] (the tail rounded up to a multiple of 2^-200).
 Truth upTo(std::uint64_t whole, double tail)
 {
-    constexpr unsigned scale = 200;
-    const BigUnsigned denominator = BigUnsigned(1).shifted(scale);
+    constexpr int scale = 200;
     int e = 0;
-    const double fraction = std::frexp(tail, &e);
-    BigUnsigned extra = 1;
-    if (e + static_cast<int>(scale) > 53)
-        extra = BigUnsigned(static_cast<std::uint64_t>(std::ldexp(fraction, 53)) + 1)
-                    .shifted(static_cast<unsigned>(e + static_cast<int>(scale) - 53));
+    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(tail, &e), 53));
+    const int shift = e + scale - 53; // tail * 2^scale = m * 2^shift
+    const BigUnsigned extra = shift >= 0 ? BigUnsigned(m + 1).shifted(static_cast<unsigned>(shift))
+                                         : BigUnsigned((shift > -64 ? m >> -shift : 0) + 1);
+    const BigUnsigned denominator = BigUnsigned(1).shifted(scale);
     const BigUnsigned low = BigUnsigned(whole).shifted(scale);
     return {{low, denominator}, {low + extra, denominator}};
 }
@@ -96,7 +95,7 @@ std::optional<Truth> repeatTruth(const Weights& w, std::uint64_t n)
     const auto names = static_cast<double>(w.count);
     const auto count = static_cast<double>(n);
     // Equally likely names repeat least: all differ at most exp(-C(n,2) / names) of the time.
-    if (count * (count - 1) / 2 / names > 80 * std::log(2.0))
+    if (count * (count - 1) / 2 / names > 81 * std::log(2.0))
         return Truth{{BigUnsigned(1).shifted(80) - 1, BigUnsigned(1).shifted(80)}, {1}};
     if (n > 100)
         return std::nullopt;

@@ -60,17 +60,25 @@ struct SymmetricSums {
 // The signs alternate, so the error is bounded as it goes, from the terms' sizes.
 SymmetricSums fromPowerSums(const std::vector<NamesOfAWeight>& light, std::uint64_t n)
 {
-    const double largest = light.empty() ? 0 : light.back().p.hi * (1 + 0x1p-40);
-    // s_m, as far as the terms need them; each within (4m + weights) steps.
+    // Each coefficient s_m (j-1)!/(j-m)! as t_m f_m, with P the largest p:
+    // t_m = s_m / P^(m-1) at most 1, and f_m = P^(m-1) (j-1)!/(j-m)! at most
+    // (P j)^(m-1), so that neither leaves the double range. t_m within
+    // (3m + weights) steps, f_m within 4m.
+    const DoubleDouble top = light.empty() ? DoubleDouble{} : light.back().p;
+    const double largest = top.hi * (1 + 0x1p-40);
     std::vector<DoubleDouble> sums{{0, 0}};
-    std::vector<DoubleDouble> powers(light.size());
-    std::transform(light.begin(), light.end(), powers.begin(), [](const NamesOfAWeight& w) { return w.p; });
+    std::vector<DoubleDouble> powers(light.size()); // p (p / P)^(m-1)
+    std::vector<DoubleDouble> ratios(light.size()); // p / P
+    for (std::size_t g = 0; g < light.size(); ++g) {
+        powers[g] = light[g].p;
+        ratios[g] = light[g].p / top;
+    }
     const auto sumsUpTo = [&](std::size_t m) {
         while (sums.size() <= m) {
             DoubleDouble sum;
             for (std::size_t g = 0; g < powers.size(); ++g) {
                 sum = sum + powers[g] * light[g].names;
-                powers[g] = powers[g] * light[g].p;
+                powers[g] = powers[g] * ratios[g];
             }
             sums.push_back(sum);
         }
@@ -83,7 +91,7 @@ SymmetricSums fromPowerSums(const std::vector<NamesOfAWeight>& light, std::uint6
     q[0] = {1, 0};
     for (std::uint64_t j = 1; j <= n && !light.empty(); ++j) {
         DoubleDouble sum;
-        DoubleDouble falling{1, 0}; // (j-1)!/(j-m)!
+        DoubleDouble falling{1, 0}; // f_m
         double size = 0;            // of the terms, for the rounding of the sum
         double inexact = 0;         // of the terms, by the steps each took
         double carried = 0;         // the errors of the q_{j-m} the terms take
@@ -97,17 +105,17 @@ SymmetricSums fromPowerSums(const std::vector<NamesOfAWeight>& light, std::uint6
             sum = m % 2 == 1 ? sum + term : sum - term;
             const double c = std::abs(coefficient.hi);
             size += c * std::abs(q[j - m].hi);
-            inexact += c * std::abs(q[j - m].hi) * (4 * static_cast<double>(m) + groups + 4);
+            inexact += c * std::abs(q[j - m].hi) * (8 * static_cast<double>(m) + groups + 4);
             carried += c * error[j - m];
             belowRange += std::abs(falling.hi) * std::abs(q[j - m].hi);
-            // Each later coefficient is at most largest * j times the one
+            // Each later coefficient is at most P j (below 1/4) times the one
             // before, and each q at most 1.
             const double bound = c * largest * static_cast<double>(j) * 2 * (1 + 0x1p-40);
-            if (m < j && bound < std::abs(sum.hi) * 0x1p-130) {
+            if (m < j && (bound < std::abs(sum.hi) * 0x1p-130 || bound < 0x1p-1000)) {
                 left = bound;
                 break;
             }
-            falling = falling * static_cast<double>(j - m);
+            falling = falling * top * static_cast<double>(j - m);
         }
         q[j] = sum;
         error[j] = (carried + (inexact + size * static_cast<double>(m + 1)) * DoubleDouble::stepError + left
@@ -187,6 +195,8 @@ std::optional<Enclosure> listedRepeatChance(std::span<const NameStatistics::Weig
     // Each name adds five steps to the longest chain: p (two), its times g_j,
     // the product and the sum.
     const double relative = errorOfSteps(5 * heavyNames + 1);
+    if (!std::isfinite(r[n].hi) || !std::isfinite(error[n]))
+        return std::nullopt; // never a range of NaN: the bounds take over
     return Enclosure::around(DoubleDouble{1, 0} - r[n], 0,
                              std::abs(r[n].hi) * relative + error[n] * (1 + 0x1p-40) + absolute);
 }

@@ -167,9 +167,9 @@ Worked repeatsOfAName(std::uint64_t draws, std::uint64_t total, std::uint64_t n)
         return {sum, errorOfSteps(8 * terms + 8), j < n ? std::abs(term.hi) : 0};
     }
     // (1 - x)^n by squaring: the base's error (two steps) and each squaring's
-    // add up to three steps n times over, and each product one; then
-    // - 1 + n x, which cancels
-    // at most 60-fold since the sum is at least (n x)^2 / 2 - (n x)^3 / 6.
+    // add up to three steps n times over, and each product one; then - 1 + n x,
+    // whose errors are counted apart, as the sum may be some 60 times smaller
+    // than its parts (it is at least (n x)^2 / 2 - (n x)^3 / 6).
     const DoubleDouble base = DoubleDouble::of(total - draws) * perDraw;
     DoubleDouble power{1, 0};
     DoubleDouble square = base;

@@ -19,14 +19,18 @@ namespace names {
 // kept only when the filter passes them. They work for any tables, not only
 // the built-in ones; names are counted by spelling.
 
-// A figure, either exact (error 0; only rounded for display) or an estimate
-// whose true value lies within value +- error.
+// A figure, either exact (error 0; value is the double nearest the exact
+// figure, only rounded further for display) or an estimate whose true value
+// lies within value +- error.
 struct Figure {
     double value = 0;
     double error = 0;
     bool exact = true;
     // The most the figure can be: 1 for a chance.
     double most = std::numeric_limits<double>::infinity();
+    // The truth is below most, even where value rounds to it: a repeat is
+    // never certain while the list is no longer than the names there are.
+    bool belowMost = false;
 
     // How far the value may be from the truth: the figures are worked out in
     // double precision, so no estimate's error is smaller than that.
@@ -41,8 +45,13 @@ struct NameStatistics {
     WideUnsigned draws;        // drawCount(), or of those the filter's passing draws
     WideUnsigned pairsAlike;   // namesAlikeNumerator(2), over draws^2
     WideUnsigned triplesAlike; // namesAlikeNumerator(3), over draws^3
-    // Each different name's probability, when there are few enough to list.
-    std::vector<double> probabilities;
+    // How many different names are drawn how often, when there are few
+    // enough to list: names of the same weight are alike in every figure.
+    struct Weight {
+        std::uint64_t draws = 0; // of `draws`, for each of these names
+        std::uint64_t names = 0;
+    };
+    std::vector<Weight> weights; // by draws
 
     // The probability that two names made independently are the same.
     double twoAlike() const;

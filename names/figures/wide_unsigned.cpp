@@ -1,6 +1,7 @@
 #include "names/figures/wide_unsigned.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,6 +89,14 @@ long double WideUnsigned::toLongDouble() const
     return value;
 }
 
+unsigned WideUnsigned::bitLength() const
+{
+    for (std::size_t i = limbCount; i-- > 0;)
+        if (limbs_[i] != 0)
+            return static_cast<unsigned>(32 * i + std::bit_width(limbs_[i]));
+    return 0;
+}
+
 std::uint64_t WideUnsigned::saturated64() const
 {
     if (std::any_of(limbs_.begin() + 2, limbs_.end(), [](std::uint32_t l) { return l != 0; }))
@@ -121,6 +130,41 @@ WideUnsigned WideUnsigned::power(std::uint32_t base, unsigned exponent)
     for (unsigned i = 0; i < exponent; ++i)
         result *= base;
     return result;
+}
+
+double WideUnsigned::nearestRatio(const WideUnsigned& numerator, const WideUnsigned& denominator)
+{
+    if (denominator.isZero())
+        throw std::invalid_argument("a ratio over zero");
+    if (numerator.isZero())
+        return 0;
+    // Scale one of the two by a power of two so that 1 <= a / b < 2; the
+    // ratio is then 1.f * 2^exponent, f its binary digits after the point.
+    WideUnsigned a = numerator;
+    WideUnsigned b = denominator;
+    int exponent = static_cast<int>(numerator.bitLength()) - static_cast<int>(denominator.bitLength());
+    const auto shift = [](WideUnsigned& x, int bits) {
+        for (; bits > 0; bits -= 31)
+            x *= std::uint32_t{1} << std::min(bits, 31);
+    };
+    if (exponent >= 0)
+        shift(b, exponent);
+    else
+        shift(a, -exponent);
+    if (a < b) {
+        shift(a, 1);
+        --exponent;
+    }
+    a -= b;
+    // 52 digits after the point, the next one, and whether any remainder is left.
+    const std::uint64_t high = takeBinaryDigits(a, b, 26);
+    const std::uint64_t fraction = high << 26 | takeBinaryDigits(a, b, 26);
+    const bool half = takeBinaryDigits(a, b, 1) == 1;
+    const bool odd = (fraction & 1) != 0;
+    std::uint64_t significand = std::uint64_t{1} << 52 | fraction;
+    if (half && (!a.isZero() || odd))
+        ++significand; // may carry into 2^53, which ldexp takes as it is
+    return std::ldexp(static_cast<double>(significand), exponent - 52);
 }
 
 std::uint32_t WideUnsigned::takeBinaryDigits(WideUnsigned& numerator, const WideUnsigned& denominator, unsigned digits)

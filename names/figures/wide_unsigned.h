@@ -34,11 +34,18 @@ public:
     bool isZero() const { return *this == WideUnsigned{}; }
     // Nearest long double; exact up to 64 significant bits.
     long double toLongDouble() const;
+    // The number of binary digits, 0 for zero.
+    unsigned bitLength() const;
     // The value when it fits in 64 bits, else UINT64_MAX.
     std::uint64_t saturated64() const;
     std::string toString() const;
 
     static WideUnsigned power(std::uint32_t base, unsigned exponent);
+
+    // The double nearest to numerator / denominator (ties to even): the one
+    // exact division the figures end with. Any such ratio of two numbers of
+    // 512 bits lies well within the range of normal doubles.
+    static double nearestRatio(const WideUnsigned& numerator, const WideUnsigned& denominator);
 
     // The next `digits` (up to 32) binary digits of the fraction numerator /
     // denominator (numerator < denominator), as a whole number:

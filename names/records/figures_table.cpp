@@ -69,8 +69,10 @@ std::array<std::string, 2> valueAndNote(const Figure& figure, bool asPercent)
     const auto text = [&](double x, int digits) {
         return asPercent ? percent(x) : format(("%." + std::to_string(digits) + "g").c_str(), x);
     };
-    if (figure.exact)
-        return {text(figure.value, 3), "exact"};
+    if (figure.exact) {
+        const double below = std::nextafter(figure.most, 0.0);
+        return {text(figure.belowMost ? std::min(figure.value, below) : figure.value, 3), "exact"};
+    }
     const double error = figure.errorBound();
     if (error <= figure.value * widestEstimate) {
         const double shown = rounded(asPercent ? error * 100 : error, 2, true);

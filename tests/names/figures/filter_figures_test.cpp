@@ -1,3 +1,4 @@
+#include "every_name.h"
 #include "filter_reference.h"
 #include "names/figures/distinct_names.h"
 #include "names/figures/filter_paths.h"
@@ -17,22 +18,6 @@
 using namespace names;
 
 namespace {
-
-// Every name of the built-in tables with how many draws spell it, found by
-// walking every sequence of different entries.
-std::map<PhoneticText, std::uint64_t> everyName(NameKind kind, std::uint32_t leading)
-{
-    const auto tables = vocabularyFor(kind);
-    std::map<PhoneticText, std::uint64_t> names{{"", 1}};
-    for (std::uint32_t placed = 0; placed <= leading; ++placed) {
-        std::map<PhoneticText, std::uint64_t> longer;
-        for (const auto& [prefix, draws] : names)
-            for (const auto& entry : tallyEntries(placed < leading ? tables.syllables : tables.endings))
-                longer[prefix + std::string(entry.text)] += draws * entry.times;
-        names.swap(longer);
-    }
-    return names;
-}
 
 const NameFilter everyFilter[] = {
     {.beginsWith = "\u019B\u0313"},
@@ -55,7 +40,7 @@ LetterFilter lettersOfFilter(const NameFilter& filter) { return std::get<LetterF
 void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span<const NameFilter> filters)
 {
     const auto tables = vocabularyFor(kind);
-    const auto names = everyName(kind, leading);
+    const auto names = testing_support::everyName(kind, leading);
     std::vector<std::vector<std::string>> letters; // of each name, in the order of names
     for (const auto& [name, draws] : names)
         letters.push_back(testing_support::displayLetters(toDisplay(name)));
@@ -95,8 +80,12 @@ void expectFiguresMatchEveryName(NameKind kind, std::uint32_t leading, std::span
 
 TEST(FilterFigures, MatchEveryNameListedUpToThreeSyllables)
 {
-    // Three syllables, of which there are many more, with a filter of each kind.
-    const NameFilter someFilters[] = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10]};
+    // Three syllables, of which there are many more, with a filter of each
+    // kind; and a text of one letter twice, which a parse that is behind must
+    // not read again from the text the one ahead has read (an s ending one
+    // syllable and an s beginning the next would pass for ss).
+    const NameFilter someFilters[]
+        = {everyFilter[0], everyFilter[2], everyFilter[5], everyFilter[10], {.contains = "ss"}};
     for (const auto kind : {NameKind::Man, NameKind::Woman}) {
         for (std::uint32_t leading = 0; leading <= 1; ++leading)
             expectFiguresMatchEveryName(kind, leading, everyFilter);
@@ -149,14 +138,16 @@ TEST(FilterFigures, StatisticsOfAFilterAreThoseOfItsNamesAlone)
     const auto tables = vocabularyFor(NameKind::Man);
     const auto letters = lettersOfFilter({.endsWith = "cut"});
     const auto stats = nameStatistics(FilterPaths(tables, 1, letters));
-    ASSERT_FALSE(stats.probabilities.empty());
-    double sum = 0;
-    double squares = 0;
-    for (const double p : stats.probabilities) {
-        sum += p;
-        squares += p * p;
+    ASSERT_FALSE(stats.weights.empty());
+    WideUnsigned draws;
+    WideUnsigned squares;
+    WideUnsigned names;
+    for (const auto& weight : stats.weights) {
+        draws += WideUnsigned(weight.draws) * WideUnsigned(weight.names);
+        squares += WideUnsigned(weight.draws) * WideUnsigned(weight.draws) * WideUnsigned(weight.names);
+        names += weight.names;
     }
-    EXPECT_NEAR(sum, 1.0, 1e-12);
-    EXPECT_NEAR(stats.twoAlike(), squares, 1e-15);
-    EXPECT_EQ(stats.distinctNames, WideUnsigned(stats.probabilities.size()));
+    EXPECT_EQ(draws, stats.draws);
+    EXPECT_EQ(stats.pairsAlike, squares);
+    EXPECT_EQ(stats.distinctNames, names);
 }

@@ -147,7 +147,7 @@ TEST(NameStatistics, RepeatFiguresForAListedDistribution)
     // Three names with weights 2, 1, 1 (of 4): "a", "b", "c".
     const Tables t{{}, table({"a", "a", "b", "c"})};
     const auto stats = nameStatistics(FilterPaths(t.vocabulary(), 0, {}));
-    ASSERT_EQ(stats.probabilities.size(), 3u);
+    ASSERT_EQ(stats.weights.size(), 2u); // two names of weight 1, one of 2
     const struct {
         std::uint64_t n;
         double repeat;
@@ -185,9 +185,9 @@ TEST(NameStatistics, EstimatesHoldTheExactValueWithinTheirError)
     };
     for (const auto& c : cases) {
         const auto exact = nameStatistics(FilterPaths(vocabularyFor(c.kind), c.leading, {}));
-        ASSERT_FALSE(exact.probabilities.empty());
+        ASSERT_FALSE(exact.weights.empty());
         auto bounded = exact;
-        bounded.probabilities.clear();
+        bounded.weights.clear();
         for (const auto n : c.lengths) {
             SCOPED_TRACE("leading " + std::to_string(c.leading) + ", " + std::to_string(n) + " names");
             const auto truth = repeatChance(exact, n);
@@ -226,4 +226,30 @@ TEST(WideUnsigned, ArithmeticAndDecimalText)
     EXPECT_NO_THROW(WideUnsigned::power(2, 511));
     EXPECT_THROW(WideUnsigned::power(2, 512), std::overflow_error);
     EXPECT_THROW(WideUnsigned::power(2, 300) * WideUnsigned::power(2, 300), std::overflow_error);
+}
+
+TEST(WideUnsigned, NearestRatioRoundsOnceTiesToEven)
+{
+    const WideUnsigned top = WideUnsigned::power(2, 53);
+    const struct {
+        WideUnsigned numerator;
+        WideUnsigned denominator;
+        double nearest;
+    } cases[] = {
+        {0, 7, 0},
+        {1, 3, 0x1.5555555555555p-2},
+        {2, 3, 0x1.5555555555555p-1},
+        {top + 1, top, 1},                   // halfway, to the even 1
+        {top + 3, top, 1 + 0x1p-51},         // halfway, to the even one above
+        {top * 4 + 5, top * 4, 1 + 0x1p-52}, // just past halfway
+        {WideUnsigned::power(3, 300), WideUnsigned::power(3, 299), 3},
+        {1, WideUnsigned::power(2, 500), 0x1p-500},
+        // Beyond 64 bits: (2^70 + 2^17 + 1) / 2^70 is just above a halfway point
+        // that a rounding to 64 bits first would land on.
+        {WideUnsigned::power(2, 70) + WideUnsigned::power(2, 17) + 1, WideUnsigned::power(2, 70), 1 + 0x1p-52},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WideUnsigned::nearestRatio(c.numerator, c.denominator), c.nearest)
+            << c.numerator.toString() << " / " << c.denominator.toString();
+    EXPECT_THROW(WideUnsigned::nearestRatio(1, 0), std::invalid_argument);
 }

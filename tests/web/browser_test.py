@@ -155,6 +155,15 @@ class Page:
         return self.names()
 
     def names(self):
+        """The whole list, as the page prints it: only the rows in view are drawn."""
+        return self.js(
+            "dispatchEvent(new Event('beforeprint'));"
+            "const text = document.querySelector('.printed-names').textContent;"
+            "dispatchEvent(new Event('afterprint'));"
+            "return text.split('\\n').slice(0, -1)"
+        )
+
+    def drawn_names(self):
         return self.js("return [...document.querySelectorAll('#names .name')].map(e => e.textContent)")
 
     def field(self, name):

@@ -1,19 +1,38 @@
-// The list of names: rows of a name and its star, shown block by block so
-// that the page stays responsive however long the list, with the keyboard
-// moving through it as through one control (one Tab stop; arrow keys inside).
+// The list of names: the names are kept as data, and only the rows in the
+// list's view (with a margin around it) are on the page, so that a list of
+// any length costs what is on screen. The keyboard moves through it as
+// through one control (one Tab stop; arrow keys inside).
 
 // The names are no English words: screen readers are told so.
 export const nameLanguage = "und-x-ondrel";
 const ipaLanguage = "und-fonipa";
-// Rows added to the page a frame: the first screenfuls at once, then as many
-// as are on the page already, up to a limit. Each frame costs the browser
-// time for every row on the page, so a few growing batches are far quicker
-// than many small ones, and the page still answers between them.
-const firstRows = 500;
-const mostRowsPerFrame = 25000;
+
+// Rows are drawn and measured a chunk at a time. A chunk drawn once keeps its
+// measured height; one never drawn is taken at the average height of the rows
+// measured so far (a long name wraps, so rows differ).
+const chunkRows = 50;
+// Drawn beyond the view, above and below, so that a short scroll draws nothing.
+const marginPixels = 800;
+// A row's height before any is measured: its star's 2.75rem.
+const firstGuessHeight = 44;
 
 const escapes = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => escapes[c]);
+
+// The lines of the saying box: label, text and the text's language.
+function sayingLines(saying) {
+    const lines = [["Syllables: ", saying.syllables, nameLanguage]];
+    if (saying.accented) lines.push(["Stress: ", saying.accented, nameLanguage]);
+    lines.push(["IPA: ", `[${saying.ipa}]`, ipaLanguage]);
+    return lines;
+}
+
+// The nearest ancestor that scrolls its content, or null.
+function scrollerOf(element) {
+    for (let parent = element.parentElement; parent; parent = parent.parentElement)
+        if (/auto|scroll/.test(getComputedStyle(parent).overflowY)) return parent;
+    return null;
+}
 
 // The box that says how to say a name, beside the name it belongs to.
 export class Saying {
@@ -21,11 +40,15 @@ export class Saying {
         this.box = box;
         this.say = say;
         this.owner = null;
+        this.scroller = null;
         document.addEventListener("keydown", (event) => {
             if (event.key === "Escape" && !this.box.hidden) this.hide();
         });
-        // Any scroll, the page's or the list's, moves the name away from its box.
-        document.addEventListener("scroll", () => this.hide(), { capture: true, passive: true });
+        // The box follows its name when the list or the page scrolls: after
+        // the frame's scroll handlers, which may draw other rows.
+        const follow = () => requestAnimationFrame(() => this.follow());
+        document.addEventListener("scroll", follow, { capture: true, passive: true });
+        window.addEventListener("resize", follow);
     }
 
     // Shows how to say the name in element; man: the kind it is read as
@@ -33,11 +56,8 @@ export class Saying {
     show(element, man) {
         const saying = this.say(element.textContent, man);
         if (!saying) return this.hide();
-        const rows = [["Syllables: ", saying.syllables, nameLanguage]];
-        if (saying.accented) rows.push(["Stress: ", saying.accented, nameLanguage]);
-        rows.push(["IPA: ", `[${saying.ipa}]`, ipaLanguage]);
         this.box.replaceChildren(
-            ...rows.map(([label, value, language]) => {
+            ...sayingLines(saying).map(([label, value, language]) => {
                 const row = document.createElement("div");
                 const text = document.createElement("span");
                 text.lang = language;
@@ -49,9 +69,10 @@ export class Saying {
         );
         if (this.owner && this.owner !== element) this.owner.removeAttribute("aria-describedby");
         this.owner = element;
+        this.scroller = scrollerOf(element);
         element.setAttribute("aria-describedby", this.box.id);
         this.box.hidden = false;
-        this.place(element.getBoundingClientRect());
+        this.follow();
     }
 
     hide(element) {
@@ -59,6 +80,18 @@ export class Saying {
         this.box.hidden = true;
         if (this.owner) this.owner.removeAttribute("aria-describedby");
         this.owner = null;
+    }
+
+    // Beside its name while the name is in view; out of sight while the name
+    // is scrolled away, and gone with it when the name is no longer drawn.
+    follow() {
+        if (!this.owner || this.box.hidden) return;
+        if (!this.owner.isConnected) return this.hide();
+        const rect = this.owner.getBoundingClientRect();
+        const view = this.scroller ? this.scroller.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+        const inView = rect.bottom > Math.max(0, view.top) && rect.top < Math.min(window.innerHeight, view.bottom);
+        this.box.style.visibility = inView ? "" : "hidden";
+        if (inView) this.place(rect);
     }
 
     // Below the name, or above it where there is no room below; never past
@@ -97,44 +130,77 @@ export class Saying {
 }
 
 export class NameListView {
-    // list: the <ul>; kept: the KeptNames; onChange(name, kept) when a star is pressed.
+    // list: the <ul>, inside the element that scrolls it; kept: the KeptNames;
+    // onChange(name, kept) when a star is pressed.
     constructor(list, kept, onChange) {
         this.list = list;
+        this.box = list.parentElement;
         this.kept = kept;
         this.onChange = onChange;
-        this.names = [];
-        this.pending = [];
-        this.rendered = 0;
-        this.partial = "";
-        this.frame = 0;
-        this.whenShown = null;
+        // The whole list as text, for printing only: the drawn rows are a few.
+        this.printed = document.createElement("div");
+        this.printed.className = "printed-names phonetic";
+        this.printed.lang = nameLanguage;
+        this.box.after(this.printed);
+        window.addEventListener("beforeprint", () => (this.printed.textContent = this.text()));
+        window.addEventListener("afterprint", () => (this.printed.textContent = ""));
+        this.reset();
         list.addEventListener("click", (event) => {
             const star = event.target.closest(".keep");
-            if (star) this.toggle(star.closest("li"));
+            if (star) this.toggle(this.indexOf(star.closest("li")));
         });
         list.addEventListener("keydown", (event) => this.key(event));
         list.addEventListener("focusin", (event) => this.rove(event.target));
+        this.box.addEventListener("scroll", () => this.render(), { passive: true });
+        // Another width wraps the names otherwise: every height is measured again.
+        new ResizeObserver(() => {
+            this.forgetHeights();
+            this.render();
+        }).observe(this.box);
     }
 
-    // Starts a new, empty list; whenShown() is called once every name of it is on the page.
-    start(whenShown) {
+    reset() {
         cancelAnimationFrame(this.frame);
         this.frame = 0;
         this.list.replaceChildren();
+        this.list.style.padding = "";
         this.names = [];
-        this.pending = [];
-        this.rendered = 0;
         this.partial = "";
         this.finished = false;
+        this.whenShown = null;
+        // The drawn rows, first to end (not included); `drawn` holds their elements.
+        this.first = 0;
+        this.end = 0;
+        this.drawn = [];
+        // The row and column with the list's Tab stop, which stays drawn (`pinned`)
+        // while it is scrolled away, so that the focus is never lost.
+        this.current = 0;
+        this.column = 0;
+        this.pinned = null;
+        this.setSize = 0;
+        this.forgetHeights();
+    }
+
+    forgetHeights() {
+        this.heights = [];
+        this.measuredRows = 0;
+        this.measuredHeight = 0;
+    }
+
+    // Starts a new, empty list; whenShown(count) is called once every name of it is in the list.
+    start(whenShown) {
+        this.reset();
         this.whenShown = whenShown;
     }
 
-    // A block of lines, each name ended by LF.
+    // A block of lines, each name ended by LF. The first names are drawn at
+    // once; later blocks in the next frame, together.
     addBlock(text) {
         const lines = (this.partial + text).split("\n");
         this.partial = lines.pop();
         for (const line of lines) this.names.push(line);
-        this.schedule();
+        if (this.drawn.length === 0) this.render();
+        else this.schedule();
     }
 
     finish() {
@@ -146,39 +212,156 @@ export class NameListView {
 
     schedule() {
         if (this.frame) return;
-        // The first rows go on at once; the rest a batch a frame.
-        if (this.rendered === 0) this.render();
-        if (this.rendered < this.names.length || this.finished) this.frame = requestAnimationFrame(() => this.next());
+        this.frame = requestAnimationFrame(() => {
+            this.frame = 0;
+            this.render();
+            if (this.finished && this.whenShown) {
+                const done = this.whenShown;
+                this.whenShown = null;
+                done(this.names.length);
+            }
+        });
     }
 
-    next() {
-        this.frame = 0;
-        this.render();
-        if (this.rendered < this.names.length) this.schedule();
-        else if (this.finished && this.whenShown) {
-            const done = this.whenShown;
-            this.whenShown = null;
-            done(this.names.length);
+    chunkCount() {
+        return Math.ceil(this.names.length / chunkRows);
+    }
+
+    averageHeight() {
+        return this.measuredRows ? this.measuredHeight / this.measuredRows : firstGuessHeight;
+    }
+
+    heightOf(chunk) {
+        const measured = this.heights[chunk];
+        if (measured !== undefined) return measured;
+        return Math.min(chunkRows, this.names.length - chunk * chunkRows) * this.averageHeight();
+    }
+
+    // Where the chunk's first row is, from the top of the list.
+    offsetOf(chunk) {
+        let offset = 0;
+        for (let c = 0; c < chunk; ++c) offset += this.heightOf(c);
+        return offset;
+    }
+
+    // Draws the chunks that meet the view and its margins; the list's padding
+    // stands for the rows above and below them. A row seen before keeps its
+    // place on the screen while estimated heights above it become measured ones.
+    render() {
+        const chunks = this.chunkCount();
+        const top = this.box.scrollTop - marginPixels;
+        const bottom = this.box.scrollTop + this.box.clientHeight + marginPixels;
+        let chunk = 0;
+        let offset = 0;
+        while (chunk < chunks - 1 && offset + this.heightOf(chunk) <= top) offset += this.heightOf(chunk++);
+        const firstChunk = chunk;
+        while (chunk < chunks && offset < bottom) offset += this.heightOf(chunk++);
+        const first = firstChunk * chunkRows;
+        const end = Math.min(this.names.length, chunk * chunkRows);
+        // Once the list is whole, a view at its end stays there as the heights become known.
+        const atEnd =
+            this.finished && this.box.scrollTop > 0 && this.box.scrollTop + this.box.clientHeight >= this.box.scrollHeight - 1;
+        let anchor = null;
+        let anchorShift = 0;
+        if (first !== this.first || end !== this.end) {
+            anchor = this.drawn.find((row) => row.offsetTop + row.offsetHeight > this.box.scrollTop);
+            if (anchor) anchorShift = anchor.offsetTop - this.box.scrollTop;
+            const anchorIndex = anchor ? this.indexOf(anchor) : -1;
+            this.draw(first, end);
+            anchor = this.rowAt(anchorIndex);
+        }
+        this.measure();
+        this.list.style.paddingTop = `${this.offsetOf(firstChunk)}px`;
+        let below = 0;
+        for (let c = chunk; c < chunks; ++c) below += this.heightOf(c);
+        this.list.style.paddingBottom = `${below}px`;
+        this.placePinned();
+        if (this.setSize !== this.names.length) {
+            this.setSize = this.names.length;
+            for (const row of this.pinned ? [...this.drawn, this.pinned] : this.drawn)
+                row.setAttribute("aria-setsize", this.names.length);
+        }
+        if (atEnd) this.box.scrollTop = this.box.scrollHeight;
+        else if (anchor) this.box.scrollTop = anchor.offsetTop - anchorShift;
+    }
+
+    // Draws rows first to end in place of those drawn, keeping the pinned row
+    // (and so the focus) in the page.
+    draw(first, end) {
+        const pinned = this.pinned && this.pinned.isConnected ? this.pinned : null;
+        const rows = (from, to) => {
+            let html = "";
+            for (let i = from; i < to; ++i) html += this.rowHtml(i);
+            return html;
+        };
+        if (!pinned) {
+            this.list.replaceChildren();
+            this.list.insertAdjacentHTML("beforeend", rows(first, end));
+        } else {
+            while (pinned.previousSibling) pinned.previousSibling.remove();
+            while (pinned.nextSibling) pinned.nextSibling.remove();
+            const split = Math.max(first, Math.min(end, this.current));
+            pinned.insertAdjacentHTML("beforebegin", rows(first, split));
+            pinned.insertAdjacentHTML("afterend", rows(split === this.current ? split + 1 : split, end));
+        }
+        this.first = first;
+        this.end = end;
+        this.drawn = [...this.list.children].filter((row) => {
+            const index = this.indexOf(row);
+            return index >= first && index < end;
+        });
+        if (!pinned) this.pinned = this.rowAt(this.current);
+    }
+
+    // Takes the heights of the drawn chunks that are whole.
+    measure() {
+        for (let start = this.first; start < this.end; start += chunkRows) {
+            const chunk = start / chunkRows;
+            const last = Math.min(this.end, start + chunkRows) - 1;
+            if (last - start + 1 < chunkRows && !this.finished) continue;
+            const top = this.rowAt(start).offsetTop;
+            const lastRow = this.rowAt(last);
+            const height = lastRow.offsetTop + lastRow.offsetHeight - top;
+            const before = this.heights[chunk];
+            if (before === undefined) this.measuredRows += last - start + 1;
+            this.measuredHeight += height - (before ?? 0);
+            this.heights[chunk] = height;
         }
     }
 
-    render() {
-        const batch = Math.min(mostRowsPerFrame, Math.max(firstRows, this.rendered));
-        const end = Math.min(this.names.length, this.rendered + batch);
-        let html = "";
-        for (let i = this.rendered; i < end; ++i) html += this.rowHtml(this.names[i], i === 0);
-        if (html) this.list.insertAdjacentHTML("beforeend", html);
-        this.rendered = end;
+    // The pinned row, when scrolled away from the drawn ones, lies where it
+    // would be, out of the flow.
+    placePinned() {
+        const away = this.pinned && (this.current < this.first || this.current >= this.end);
+        if (!this.pinned) return;
+        this.pinned.classList.toggle("away", away);
+        if (!away) return this.pinned.style.removeProperty("top");
+        const chunk = Math.floor(this.current / chunkRows);
+        const top = this.offsetOf(chunk) + (this.current - chunk * chunkRows) * this.averageHeight();
+        this.pinned.style.top = `${top}px`;
     }
 
-    rowHtml(name, first) {
+    rowHtml(index) {
+        const name = this.names[index];
         const text = escapeHtml(name);
         const kept = this.kept.has(name);
+        const stop = (column) => (index === this.current && column === this.column ? 0 : -1);
         return (
-            `<li><span class="name phonetic" lang="${nameLanguage}" tabindex="${first ? 0 : -1}">${text}</span>` +
-            `<button type="button" class="keep" tabindex="-1" aria-pressed="${kept}" aria-label="Keep ${text}">` +
+            `<li aria-posinset="${index + 1}" aria-setsize="${this.names.length}">` +
+            `<span class="name phonetic" lang="${nameLanguage}" tabindex="${stop(0)}">${text}</span>` +
+            `<button type="button" class="keep" tabindex="${stop(1)}" aria-pressed="${kept}" aria-label="Keep ${text}">` +
             `${kept ? "\u2605" : "\u2606"}</button></li>`
         );
+    }
+
+    indexOf(row) {
+        return Number(row.getAttribute("aria-posinset")) - 1;
+    }
+
+    // The element of row index, if it is drawn.
+    rowAt(index) {
+        if (index >= this.first && index < this.end) return this.drawn[index - this.first];
+        return index === this.current && this.pinned ? this.pinned : null;
     }
 
     // The whole list as text, a name a line.
@@ -186,20 +369,20 @@ export class NameListView {
         return this.names.map((name) => name + "\n").join("");
     }
 
-    toggle(row) {
-        const name = this.names[Array.prototype.indexOf.call(this.list.children, row)];
+    toggle(index) {
+        const name = this.names[index];
         if (name === undefined) return;
         const kept = this.kept.toggle(name);
         this.showKept(name, kept);
         this.onChange(name, kept);
     }
 
-    // Every star of the name shows whether it is kept.
+    // Every drawn star of the name shows whether it is kept; the others are drawn so.
     showKept(name, kept) {
-        const rows = this.list.children;
-        for (let i = 0; i < this.rendered; ++i) {
-            if (this.names[i] !== name) continue;
-            const star = rows[i].lastElementChild;
+        const rows = this.pinned && !this.drawn.includes(this.pinned) ? [...this.drawn, this.pinned] : this.drawn;
+        for (const row of rows) {
+            if (this.names[this.indexOf(row)] !== name) continue;
+            const star = row.lastElementChild;
             star.setAttribute("aria-pressed", String(kept));
             star.textContent = kept ? "\u2605" : "\u2606";
         }
@@ -208,8 +391,43 @@ export class NameListView {
     // One Tab stop in the list: the element that last had the focus.
     rove(element) {
         if (!element.matches(".name, .keep")) return;
-        for (const stop of this.list.querySelectorAll('[tabindex="0"]')) if (stop !== element) stop.tabIndex = -1;
-        element.tabIndex = 0;
+        this.makeCurrent(this.indexOf(element.closest("li")), element.matches(".keep") ? 1 : 0);
+    }
+
+    makeCurrent(index, column) {
+        const row = this.rowAt(index);
+        if (!row) return;
+        if (this.pinned && this.pinned !== row) {
+            for (const stop of this.pinned.children) stop.tabIndex = -1;
+            if (this.pinned.classList.contains("away")) this.pinned.remove();
+        }
+        this.current = index;
+        this.column = column;
+        this.pinned = row;
+        row.children[column].tabIndex = 0;
+        row.children[1 - column].tabIndex = -1;
+        this.placePinned();
+    }
+
+    // Scrolls the row into the view, draws it and gives it the focus.
+    focusRow(index, column) {
+        const drawn = this.rowAt(index);
+        if (!drawn || drawn.classList.contains("away")) {
+            const chunk = Math.floor(index / chunkRows);
+            const top = this.offsetOf(chunk) + (index - chunk * chunkRows) * this.averageHeight();
+            this.box.scrollTop = index > this.current ? top - this.box.clientHeight + this.averageHeight() : top;
+            this.render();
+        }
+        if (!this.rowAt(index)) return;
+        this.makeCurrent(index, column);
+        this.pinned.scrollIntoView({ block: "nearest" });
+        this.render();
+        this.pinned.children[column].focus({ preventScroll: true });
+    }
+
+    // Rows a page moves: those the view shows, but one.
+    pageRows() {
+        return Math.max(1, Math.floor(this.box.clientHeight / this.averageHeight()) - 1);
     }
 
     key(event) {
@@ -217,28 +435,26 @@ export class NameListView {
         const row = element.closest("li");
         if (!row || !element.matches(".name, .keep")) return;
         const column = element.matches(".keep") ? 1 : 0;
-        const rows = this.list.children;
-        const index = Array.prototype.indexOf.call(rows, row);
-        const moves = {
-            ArrowDown: [index + 1, column],
-            ArrowUp: [index - 1, column],
-            PageDown: [index + 10, column],
-            PageUp: [index - 10, column],
-            Home: [0, column],
-            End: [rows.length - 1, column],
-            ArrowRight: [index, 1],
-            ArrowLeft: [index, 0],
-        };
+        const index = this.indexOf(row);
         if (event.key === "k" || event.key === "K") {
             if (event.ctrlKey || event.metaKey || event.altKey) return;
             event.preventDefault();
-            this.toggle(row);
+            this.toggle(index);
             return;
         }
+        const moves = {
+            ArrowDown: [index + 1, column],
+            ArrowUp: [index - 1, column],
+            PageDown: [index + this.pageRows(), column],
+            PageUp: [index - this.pageRows(), column],
+            Home: [0, column],
+            End: [this.names.length - 1, column],
+            ArrowRight: [index, 1],
+            ArrowLeft: [index, 0],
+        };
         const move = moves[event.key];
         if (!move || event.altKey || event.ctrlKey || event.metaKey) return;
         event.preventDefault();
-        const target = rows[Math.max(0, Math.min(rows.length - 1, move[0]))];
-        target.children[move[1]].focus();
+        this.focusRow(Math.max(0, Math.min(this.names.length - 1, move[0])), move[1]);
     }
 }

@@ -4,6 +4,7 @@ import { loadCore } from "./core.js";
 import { Filter } from "./filter.js";
 import { KeptNames } from "./kept.js";
 import { linkFor, readLink } from "./link.js";
+import { ListFind } from "./list_find.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
 import { decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
 
@@ -19,6 +20,7 @@ const worker = new Worker("names_worker.js");
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
 const view = new NameListView($("names"), kept, () => showKept());
+const listFind = new ListFind($("find"), $("find-message"), view);
 
 // The list being made or shown.
 let shown = null;
@@ -81,6 +83,7 @@ function makeList(seed, { newEntry, focus = true }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
+    listFind.clear();
     worker.postMessage({ ...request, filter: filter.textsInOrder() });
 }
 

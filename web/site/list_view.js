@@ -41,9 +41,17 @@ export class Saying {
         this.say = say;
         this.owner = null;
         this.scroller = null;
+        // A key moves the box to the focused name; the pointer takes it back
+        // only once it moves, not when the page scrolls under a resting pointer.
+        this.pointerMoved = true;
         document.addEventListener("keydown", (event) => {
+            this.pointerMoved = false;
             if (event.key === "Escape" && !this.box.hidden) this.hide();
         });
+        const moved = (event) => {
+            if (event.movementX || event.movementY) this.pointerMoved = true;
+        };
+        document.addEventListener("mousemove", moved, { capture: true, passive: true });
         // The box follows its name when the list or the page scrolls: after
         // the frame's scroll handlers, which may draw other rows.
         const follow = () => requestAnimationFrame(() => this.follow());
@@ -112,7 +120,7 @@ export class Saying {
         const named = (event) => event.target.closest && event.target.closest(selector);
         root.addEventListener("mouseover", (event) => {
             const element = named(event);
-            if (element) this.show(element, kindOf());
+            if (element && this.pointerMoved) this.show(element, kindOf());
         });
         root.addEventListener("mouseout", (event) => {
             const element = named(event);
@@ -178,6 +186,8 @@ export class NameListView {
         this.column = 0;
         this.pinned = null;
         this.setSize = 0;
+        // The row the list's find shows, or -1.
+        this.found = -1;
         this.forgetHeights();
     }
 
@@ -347,7 +357,7 @@ export class NameListView {
         const kept = this.kept.has(name);
         const stop = (column) => (index === this.current && column === this.column ? 0 : -1);
         return (
-            `<li aria-posinset="${index + 1}" aria-setsize="${this.names.length}">` +
+            `<li aria-posinset="${index + 1}" aria-setsize="${this.names.length}"${index === this.found ? ' class="found"' : ""}>` +
             `<span class="name phonetic" lang="${nameLanguage}" tabindex="${stop(0)}">${text}</span>` +
             `<button type="button" class="keep" tabindex="${stop(1)}" aria-pressed="${kept}" aria-label="Keep ${text}">` +
             `${kept ? "\u2605" : "\u2606"}</button></li>`
@@ -409,8 +419,8 @@ export class NameListView {
         this.placePinned();
     }
 
-    // Scrolls the row into the view, draws it and gives it the focus.
-    focusRow(index, column) {
+    // Scrolls the row into the view, draws it and gives it the list's Tab stop.
+    reveal(index, column) {
         const drawn = this.rowAt(index);
         if (!drawn || drawn.classList.contains("away")) {
             const chunk = Math.floor(index / chunkRows);
@@ -418,11 +428,23 @@ export class NameListView {
             this.box.scrollTop = index > this.current ? top - this.box.clientHeight + this.averageHeight() : top;
             this.render();
         }
-        if (!this.rowAt(index)) return;
+        if (!this.rowAt(index)) return false;
         this.makeCurrent(index, column);
         this.pinned.scrollIntoView({ block: "nearest" });
         this.render();
-        this.pinned.children[column].focus({ preventScroll: true });
+        return true;
+    }
+
+    focusRow(index, column) {
+        if (this.reveal(index, column)) this.pinned.children[column].focus({ preventScroll: true });
+    }
+
+    // Shows row index as the one found (-1 for none).
+    showFound(index) {
+        const before = this.rowAt(this.found);
+        if (before) before.classList.remove("found");
+        this.found = index;
+        if (index >= 0 && this.reveal(index, 0)) this.pinned.classList.add("found");
     }
 
     // Rows a page moves: those the view shows, but one.

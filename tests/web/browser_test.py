@@ -455,11 +455,11 @@ return [...document.querySelectorAll('#names li')].map(row => [Number(row.getAtt
 """
 # Whether the list is scrolled to its end with its last row in view.
 AT_THE_END = """
-const box = document.querySelector('.list-box');
-const last = document.querySelector('#names li:last-child');
+const box = document.querySelector('.list-box'), view = box.getBoundingClientRect();
+const last = document.querySelector('#names li:last-child'), row = last && last.getBoundingClientRect();
 return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 && last &&
-    last.getBoundingClientRect().bottom <= box.getBoundingClientRect().bottom + 1 &&
-    Number(last.getAttribute('aria-posinset'));
+    last.getAttribute('aria-posinset') === last.getAttribute('aria-setsize') &&
+    row.bottom <= view.bottom + 1 && row.bottom > view.top && Number(last.getAttribute('aria-posinset'));
 """
 
 
@@ -607,6 +607,12 @@ def check_keyboard(page, args):
     assert page.js(FOCUSED_ROW)[0] == 1000, "the focus stays on its row"
     assert page.js("return document.querySelectorAll('#names [tabindex=\"0\"]').length") == 1
     ActionChains(page.driver).send_keys(Keys.ARROW_UP).perform()
+    assert page.js(FOCUSED_ROW)[0::3] == [999, True], page.js(FOCUSED_ROW)
+    # Tab back into the list, scrolled away: its row comes into view.
+    scroll_list(page, 0.3)
+    time.sleep(0.2)
+    page.driver.find_element(By.ID, "find").click()
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
     assert page.js(FOCUSED_ROW)[0::3] == [999, True], page.js(FOCUSED_ROW)
     # The kept name's star shows it kept wherever it is drawn again.
     scroll_list(page, 0)

@@ -398,10 +398,14 @@ export class NameListView {
         }
     }
 
-    // One Tab stop in the list: the element that last had the focus.
+    // One Tab stop in the list: the element that last had the focus. Tab
+    // back to a row scrolled away brings it into view among the others.
     rove(element) {
         if (!element.matches(".name, .keep")) return;
-        this.makeCurrent(this.indexOf(element.closest("li")), element.matches(".keep") ? 1 : 0);
+        const row = element.closest("li");
+        const column = element.matches(".keep") ? 1 : 0;
+        if (row.classList.contains("away")) this.reveal(this.indexOf(row), column);
+        else this.makeCurrent(this.indexOf(row), column);
     }
 
     makeCurrent(index, column) {

@@ -5,7 +5,8 @@ window's, and what a first visit transfers. Not a test: it prints figures.
 Usage: web_page_bench.py SITE [--window shell_bench] [--runs 3]
 
 For 10,000 and 100,000 names of 3 syllables and 100,000 of 20, in headless
-Chromium at 1366 x 768, medians of the runs: from the click on "Make Names"
+Chromium at 1366 x 768 (and the last on a 360 x 640 phone too), medians of
+the runs: from the click on "Make Names"
 to the first names on the page and to the whole list usable (every name in
 the list, the status line saying so); how long the page takes to answer an
 input, from the input's event to the frame after its handlers (a click on a
@@ -39,7 +40,8 @@ from selenium.webdriver.common.actions.wheel_input import ScrollOrigin  # noqa: 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-LISTS = [(3, 10000), (3, 100000), (20, 100000)]
+# Syllables, names, and the window's size: a laptop's and a phone's.
+LISTS = [(3, 10000, 1366, 768), (3, 100000, 1366, 768), (20, 100000, 1366, 768), (20, 100000, 360, 640)]
 
 # Records, in the page, when the click came, when the first row went on and
 # when the list was made; and, for each input asked for, the time from its
@@ -142,8 +144,12 @@ def answer(page, what, act):
     return wait_for(f"the answer to {what}", lambda: page.js("return window.answers[arguments[0]]", what))
 
 
-def measure_list(page, syllables, count):
+def measure_list(page, syllables, count, width, height):
     driver = page.driver
+    page.cdp(
+        "Emulation.setDeviceMetricsOverride",
+        {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 800},
+    )
     page.open()
     page.js("localStorage.clear()")
     page.js(WATCH)
@@ -192,12 +198,15 @@ def main():
     print("| list | " + " | ".join(columns) + " | tab memory | the window |")
     print("|---" * (len(columns) + 3) + "|")
     try:
-        for syllables, count in LISTS:
-            runs = [measure_list(page, syllables, count) for _ in range(args.runs)]
+        for syllables, count, width, height in LISTS:
+            runs = [measure_list(page, syllables, count, width, height) for _ in range(args.runs)]
             median = {key: statistics.median(run[key] for run in runs) for key in runs[0]}
             shown = f"{window[count]:.0f}" if count in window else "-"
             cells = " | ".join(f"{median[key]:.0f}" for key in columns)
-            print(f"| {syllables} syllables x {count} | {cells} | {median['tab memory']:.0f} | {shown} |", flush=True)
+            print(
+                f"| {syllables} syllables x {count}, {width} x {height} | {cells} | {median['tab memory']:.0f} | {shown} |",
+                flush=True,
+            )
     finally:
         driver.quit()
         site.stop()

@@ -463,9 +463,28 @@ return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 && last &&
 """
 
 
+# The row at the top of the list's view: its place and where it is, from the view's top;
+# null when the drawn rows leave part of the view empty.
+ROW_AT_THE_TOP = """
+const box = document.querySelector('.list-box'), view = box.getBoundingClientRect();
+const rows = [...document.querySelectorAll('#names li')].filter(row => !row.classList.contains('away'));
+const top = rows.find(row => row.getBoundingClientRect().bottom > view.top + 1);
+const last = rows[rows.length - 1];
+if (!top || top.getBoundingClientRect().top > view.top + 1 ||
+    (last.getBoundingClientRect().bottom < view.bottom - 1 && last.getAttribute('aria-posinset') !== last.getAttribute('aria-setsize')))
+    return null;
+return [Number(top.getAttribute('aria-posinset')), top.getBoundingClientRect().top - view.top];
+"""
+
+
+def after_two_frames(page):
+    page.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+
 def scroll_list(page, to):
-    """Scrolls the list as a dragged scroll bar does: to a fraction of its height."""
+    """Scrolls the list as a dragged scroll bar does, to a fraction of its height, and lets it draw."""
     page.js("const box = document.querySelector('.list-box'); box.scrollTop = arguments[0] * box.scrollHeight", to)
+    after_two_frames(page)
 
 
 def assert_drawn_rows(page, names):
@@ -476,6 +495,7 @@ def assert_drawn_rows(page, names):
     assert all(size == len(names) for _, size, _, _ in rows), "each row has the list's size"
     assert all(name == names[place - 1] for place, _, name, _ in rows), "each row has its name"
     assert len(rows) < 1000, f"{len(rows)} rows drawn"
+    assert page.js(ROW_AT_THE_TOP), "the drawn rows fill the view"
     return rows
 
 
@@ -498,6 +518,20 @@ def check_long_list(page, args):
             assert_drawn_rows(page, names)
         problems = page.js(LAYOUT_PROBLEMS)
         assert not problems, f"{width} px: {problems}"
+        # A scroll moves the rows by as much, as the rows' measured heights replace guessed ones.
+        scroll_list(page, 0.6)
+        for _ in range(20):
+            place, top = page.js(ROW_AT_THE_TOP)
+            page.js("document.querySelector('.list-box').scrollTop += 300")
+            after_two_frames(page)
+            moved = page.js(ROW_AT_THE_TOP.replace("rows.find(row => row.getBoundingClientRect().bottom > view.top + 1)",
+                                                    f"rows.find(row => row.getAttribute('aria-posinset') === '{place}')"))
+            assert moved and abs(moved[1] - (top - 300)) < 2, f"{width} px: row {place} from {top} to {moved}"
+        page.driver.find_elements(By.CSS_SELECTOR, "#names .name")[0].click()
+        for key, place in [(Keys.END, 100000), (Keys.PAGE_UP, None), (Keys.HOME, 1)]:
+            ActionChains(page.driver).send_keys(key).perform()
+            focused = page.js(FOCUSED_ROW)
+            assert focused[3] and (place is None or focused[0] == place), f"{width} px, {key!r}: {focused}"
     page.cdp("Emulation.clearDeviceMetricsOverride")
     # Huge numbers in the fields are lowered to the window's limits.
     page.set_field("count", "1e300")

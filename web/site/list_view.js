@@ -15,6 +15,11 @@ const chunkRows = 50;
 const marginPixels = 800;
 // A row's height before any is measured: its star's 2.75rem.
 const firstGuessHeight = 44;
+// The most the list is made tall, within every browser's limit on an
+// element's height (Firefox's is about 17.9 million pixels): a longer list
+// (long names wrapping in large type on a phone) is scrolled through a
+// space of this height, see render().
+const mostSpace = 8000000;
 
 const escapes = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => escapes[c]);
@@ -186,6 +191,10 @@ export class NameListView {
         this.column = 0;
         this.pinned = null;
         this.setSize = 0;
+        // How far the list lies above the top of its scrolled space (0 unless
+        // the list is taller than mostSpace), and the scroll position last seen.
+        this.shift = 0;
+        this.lastTop = 0;
         // The row the list's find shows, or -1.
         this.found = -1;
         this.forgetHeights();
@@ -254,45 +263,114 @@ export class NameListView {
         return offset;
     }
 
+    // Where the row is, as far as its chunk's height tells.
+    rowOffset(index) {
+        const chunk = Math.floor(index / chunkRows);
+        return this.offsetOf(chunk) + (index - chunk * chunkRows) * this.averageHeight();
+    }
+
+    // The scroll position in the space the list is scrolled through that
+    // shows the list from `offset` on, and the shift that goes with it: the
+    // same, or in proportion when the list is taller than the space.
+    placeFor(offset) {
+        const total = this.offsetOf(this.chunkCount());
+        const space = Math.min(total, mostSpace);
+        const view = this.box.clientHeight;
+        if (total <= space || total <= view) return { top: offset, shift: 0 };
+        const top = (offset * (space - view)) / (total - view);
+        return { top, shift: offset - top };
+    }
+
+    // Scrolls the list to show it from `offset` on.
+    scrollToOffset(offset) {
+        const place = this.placeFor(offset);
+        this.shift = place.shift;
+        this.box.scrollTop = place.top;
+        this.lastTop = this.box.scrollTop;
+    }
+
     // Draws the chunks that meet the view and its margins; the list's padding
     // stands for the rows above and below them. A row seen before keeps its
     // place on the screen while estimated heights above it become measured ones.
-    render() {
+    //
+    // A list taller than mostSpace is scrolled through a space of that height:
+    // a short scroll moves it as far, a jump (the scroll bar dragged) goes to
+    // the same proportion of the list, and near the space's ends the view is
+    // moved, unseen, to its proportional place, so that scrolling on reaches
+    // the list's ends. Heights measured anew can leave part of the view
+    // undrawn: then it draws again, a few times at most.
+    render(again = 0) {
         const chunks = this.chunkCount();
-        const top = this.box.scrollTop - marginPixels;
-        const bottom = this.box.scrollTop + this.box.clientHeight + marginPixels;
-        let chunk = 0;
-        let offset = 0;
-        while (chunk < chunks - 1 && offset + this.heightOf(chunk) <= top) offset += this.heightOf(chunk++);
-        const firstChunk = chunk;
-        while (chunk < chunks && offset < bottom) offset += this.heightOf(chunk++);
-        const first = firstChunk * chunkRows;
-        const end = Math.min(this.names.length, chunk * chunkRows);
+        const total = this.offsetOf(chunks);
+        const space = Math.min(total, mostSpace);
+        const view = this.box.clientHeight;
+        const scrollTop = this.box.scrollTop;
+        const jumped = total > space && Math.abs(scrollTop - this.lastTop) > 2 * view;
+        // Where the view is in the list.
+        const at = jumped ? (scrollTop * (total - view)) / Math.max(1, space - view) : scrollTop + this.shift;
+        const nearEnds = scrollTop < view + marginPixels || scrollTop > space - 2 * view - marginPixels;
         // Once the list is whole, a view at its end stays there as the heights become known.
         const atEnd =
-            this.finished && this.box.scrollTop > 0 && this.box.scrollTop + this.box.clientHeight >= this.box.scrollHeight - 1;
+            this.finished &&
+            scrollTop > 0 &&
+            scrollTop + view >= this.box.scrollHeight - 1 &&
+            (jumped || this.shift >= total - space - 1);
+        if (total <= space) this.shift = 0;
+        else if (jumped || nearEnds) this.shift = this.placeFor(at).shift;
+        const { firstChunk, endChunk, blockTop } = this.chunksFor(at);
+        const first = firstChunk * chunkRows;
+        const end = Math.min(this.names.length, endChunk * chunkRows);
         let anchor = null;
         let anchorShift = 0;
         if (first !== this.first || end !== this.end) {
-            anchor = this.drawn.find((row) => row.offsetTop + row.offsetHeight > this.box.scrollTop);
-            if (anchor) anchorShift = anchor.offsetTop - this.box.scrollTop;
+            if (!jumped) anchor = this.drawn.find((row) => row.offsetTop + row.offsetHeight > scrollTop);
+            if (anchor) anchorShift = anchor.offsetTop - scrollTop;
             const anchorIndex = anchor ? this.indexOf(anchor) : -1;
             this.draw(first, end);
             anchor = this.rowAt(anchorIndex);
         }
+        // The pinned row back among the drawn ones is in their flow before they are measured.
+        this.placePinned();
         this.measure();
-        this.list.style.paddingTop = `${this.offsetOf(firstChunk)}px`;
-        let below = 0;
-        for (let c = chunk; c < chunks; ++c) below += this.heightOf(c);
-        this.list.style.paddingBottom = `${below}px`;
+        // The drawn rows lie within the space, and the space within the list.
+        const drawnTop = this.offsetOf(firstChunk);
+        const drawnBottom = this.offsetOf(endChunk);
+        const measuredTotal = this.offsetOf(chunks);
+        const measuredSpace = Math.min(measuredTotal, mostSpace);
+        const lowest = Math.max(0, drawnBottom - measuredSpace);
+        this.shift = Math.min(Math.max(this.shift, lowest), measuredTotal - measuredSpace, drawnTop);
+        this.list.style.paddingTop = `${drawnTop - this.shift}px`;
+        this.list.style.paddingBottom = `${measuredSpace - (drawnBottom - this.shift)}px`;
         this.placePinned();
         if (this.setSize !== this.names.length) {
             this.setSize = this.names.length;
             for (const row of this.pinned ? [...this.drawn, this.pinned] : this.drawn)
                 row.setAttribute("aria-setsize", this.names.length);
         }
-        if (atEnd) this.box.scrollTop = this.box.scrollHeight;
-        else if (anchor) this.box.scrollTop = anchor.offsetTop - anchorShift;
+        // The view stays on the rows it showed: the anchor's, or the same
+        // place among the drawn rows.
+        let wanted = drawnTop + (at - blockTop) - this.shift;
+        if (atEnd) wanted = this.box.scrollHeight;
+        else if (anchor) wanted = anchor.offsetTop - anchorShift;
+        if (Math.abs(wanted - scrollTop) >= 1) this.box.scrollTop = wanted;
+        this.lastTop = this.box.scrollTop;
+        const now = this.chunksFor(this.box.scrollTop + this.shift);
+        if (again < 3 && (now.firstChunk !== firstChunk || now.endChunk !== endChunk)) this.render(again + 1);
+    }
+
+    // The chunks that meet the view, from `at` in the list, and its margins,
+    // and where the first of them is.
+    chunksFor(at) {
+        const chunks = this.chunkCount();
+        const top = at - marginPixels;
+        const bottom = at + this.box.clientHeight + marginPixels;
+        let chunk = 0;
+        let offset = 0;
+        while (chunk < chunks - 1 && offset + this.heightOf(chunk) <= top) offset += this.heightOf(chunk++);
+        const firstChunk = chunk;
+        const blockTop = offset;
+        while (chunk < chunks && offset < bottom) offset += this.heightOf(chunk++);
+        return { firstChunk, endChunk: chunk, blockTop };
     }
 
     // Draws rows first to end in place of those drawn, keeping the pinned row
@@ -346,9 +424,8 @@ export class NameListView {
         if (!this.pinned) return;
         this.pinned.classList.toggle("away", away);
         if (!away) return this.pinned.style.removeProperty("top");
-        const chunk = Math.floor(this.current / chunkRows);
-        const top = this.offsetOf(chunk) + (this.current - chunk * chunkRows) * this.averageHeight();
-        this.pinned.style.top = `${top}px`;
+        const space = Math.min(this.offsetOf(this.chunkCount()), mostSpace);
+        this.pinned.style.top = `${Math.max(0, Math.min(space, this.rowOffset(this.current) - this.shift))}px`;
     }
 
     rowHtml(index) {
@@ -427,9 +504,8 @@ export class NameListView {
     reveal(index, column) {
         const drawn = this.rowAt(index);
         if (!drawn || drawn.classList.contains("away")) {
-            const chunk = Math.floor(index / chunkRows);
-            const top = this.offsetOf(chunk) + (index - chunk * chunkRows) * this.averageHeight();
-            this.box.scrollTop = index > this.current ? top - this.box.clientHeight + this.averageHeight() : top;
+            const top = this.rowOffset(index);
+            this.scrollToOffset(index > this.current ? top - this.box.clientHeight + this.averageHeight() : top);
             this.render();
         }
         if (!this.rowAt(index)) return false;

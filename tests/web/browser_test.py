@@ -158,6 +158,15 @@ class Page:
         return self.names()
 
     def names(self):
+        """The whole list, as the page prints it: only the rows in view are drawn."""
+        return self.js(
+            "dispatchEvent(new Event('beforeprint'));"
+            "const text = document.querySelector('.printed-names').textContent;"
+            "dispatchEvent(new Event('afterprint'));"
+            "return text.split('\\n').slice(0, -1)"
+        )
+
+    def drawn_names(self):
         return self.js("return [...document.querySelectorAll('#names .name')].map(e => e.textContent)")
 
     def field(self, name):
@@ -244,6 +253,7 @@ def check_start(page, args):
         "Only the letters",
         "At least (letters)",
         "At most (letters)",
+        "Find in the list",
     ], labels
     assert not page.js("return document.getElementById('filter').open"), "the filter starts folded"
     assert page.js("return document.title") == "Ondrel Names"
@@ -445,16 +455,105 @@ def check_bad_links(page, args):
     assert not page.errors(), page.errors()
 
 
+# The drawn rows: place, the list's size, name, and whether it is the focused row scrolled away.
+DRAWN_ROWS = """
+return [...document.querySelectorAll('#names li')].map(row => [Number(row.getAttribute('aria-posinset')),
+    Number(row.getAttribute('aria-setsize')), row.querySelector('.name').textContent, row.classList.contains('away')]);
+"""
+# Whether the list is scrolled to its end with its last row in view.
+AT_THE_END = """
+const box = document.querySelector('.list-box'), view = box.getBoundingClientRect();
+const last = document.querySelector('#names li:last-child'), row = last && last.getBoundingClientRect();
+return box.scrollTop + box.clientHeight >= box.scrollHeight - 1 && last &&
+    last.getAttribute('aria-posinset') === last.getAttribute('aria-setsize') &&
+    row.bottom <= view.bottom + 1 && row.bottom > view.top && Number(last.getAttribute('aria-posinset'));
+"""
+
+
+# The row at the top of the list's view: its place and where it is, from the view's top;
+# null when the drawn rows leave part of the view empty.
+ROW_AT_THE_TOP = """
+const box = document.querySelector('.list-box'), view = box.getBoundingClientRect();
+const rows = [...document.querySelectorAll('#names li')].filter(row => !row.classList.contains('away'));
+const top = rows.find(row => row.getBoundingClientRect().bottom > view.top + 1);
+const last = rows[rows.length - 1];
+if (!top || top.getBoundingClientRect().top > view.top + 1 ||
+    (last.getBoundingClientRect().bottom < view.bottom - 1 && last.getAttribute('aria-posinset') !== last.getAttribute('aria-setsize')))
+    return null;
+return [Number(top.getAttribute('aria-posinset')), top.getBoundingClientRect().top - view.top];
+"""
+
+
+def after_two_frames(page):
+    page.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+
+def scroll_list(page, to):
+    """Scrolls the list as a dragged scroll bar does, to a fraction of its height, and lets it draw."""
+    page.js("const box = document.querySelector('.list-box'); box.scrollTop = arguments[0] * box.scrollHeight", to)
+    after_two_frames(page)
+
+
+def assert_drawn_rows(page, names):
+    """The drawn rows are a few consecutive ones of the list, each with its place and the list's size."""
+    rows = [row for row in page.js(DRAWN_ROWS) if not row[3]]
+    places = [row[0] for row in rows]
+    assert places == list(range(places[0], places[0] + len(rows))), places
+    assert all(size == len(names) for _, size, _, _ in rows), "each row has the list's size"
+    assert all(name == names[place - 1] for place, _, name, _ in rows), "each row has its name"
+    assert len(rows) < 1000, f"{len(rows)} rows drawn"
+    assert page.js(ROW_AT_THE_TOP), "the drawn rows fill the view"
+    return rows
+
+
 def check_long_list(page, args):
+    """100,000 names of 20 syllables: the tool's, whole, and scrollable to the end on a laptop and a phone."""
     page.open(link("man", 20, 100000, "7"))
     names = page.wait_list()
     assert len(names) == 100000
     assert names == tool_names(args.cli, "man", 20, 100000, "7"), "100,000 names of 20 syllables"
+    for width, height in [(1366, 768), (360, 640)]:
+        page.cdp(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 800},
+        )
+        for to in [0.5, 1.0, 0.25]:
+            scroll_list(page, to)
+            if to == 1.0:
+                assert wait_for("the end of the list", lambda: page.js(AT_THE_END)) == 100000, f"{width} px"
+            time.sleep(0.2)
+            assert_drawn_rows(page, names)
+        problems = page.js(LAYOUT_PROBLEMS)
+        assert not problems, f"{width} px: {problems}"
+        # A scroll moves the rows by as much, as the rows' measured heights replace guessed ones.
+        scroll_list(page, 0.6)
+        for _ in range(20):
+            place, top = page.js(ROW_AT_THE_TOP)
+            page.js("document.querySelector('.list-box').scrollTop += 300")
+            after_two_frames(page)
+            moved = page.js(ROW_AT_THE_TOP.replace("rows.find(row => row.getBoundingClientRect().bottom > view.top + 1)",
+                                                    f"rows.find(row => row.getAttribute('aria-posinset') === '{place}')"))
+            assert moved and abs(moved[1] - (top - 300)) < 2, f"{width} px: row {place} from {top} to {moved}"
+        page.driver.find_elements(By.CSS_SELECTOR, "#names .name")[0].click()
+        for key, place in [(Keys.END, 100000), (Keys.PAGE_UP, None), (Keys.HOME, 1)]:
+            ActionChains(page.driver).send_keys(key).perform()
+            focused = page.js(FOCUSED_ROW)
+            assert focused[3] and (place is None or focused[0] == place), f"{width} px, {key!r}: {focused}"
+    page.cdp("Emulation.clearDeviceMetricsOverride")
     # Huge numbers in the fields are lowered to the window's limits.
     page.set_field("count", "1e300")
     page.set_field("syllables", "1e300")
     names = page.make_names()
     assert page.field("count") == "100000" and page.field("syllables") == "20" and len(names) == 100000
+
+
+# The saying box and the focused name: whether the box shows, next to the name.
+SAYING_BY_THE_NAME = """
+const box = document.getElementById('saying'), name = document.activeElement;
+if (box.hidden || getComputedStyle(box).visibility === 'hidden') return null;
+const b = box.getBoundingClientRect(), n = name.getBoundingClientRect();
+return [box.innerText.split('\\n')[0], Math.min(Math.abs(b.top - n.bottom), Math.abs(n.top - b.bottom)), b.top];
+"""
 
 
 def check_saying(page, args):
@@ -474,6 +573,35 @@ def check_saying(page, args):
     assert page.js("return document.activeElement.getAttribute('aria-describedby')") == "saying"
     ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
     assert not box.is_displayed(), "Esc hides it"
+    # Every name the arrows reach shows its box beside it, while the list scrolls under them.
+    page.open(link("woman", 3, 200, "9"))
+    names = page.wait_list()
+    page.driver.find_elements(By.CSS_SELECTOR, "#names .name")[0].click()
+    for index in range(1, 21):
+        ActionChains(page.driver).send_keys(Keys.ARROW_DOWN).perform()
+        shown = wait_for(f"the saying of name {index + 1}", lambda: page.js(SAYING_BY_THE_NAME))
+        assert shown[0].replace("Syllables: ", "").replace("\u00b7", "") == names[index], (index, shown)
+        assert shown[1] < 12, f"name {index + 1}: the box is {shown[1]} px from it"
+    assert page.js("return document.querySelector('.list-box').scrollTop") > 0, "the list scrolled"
+    # It follows its name when the list scrolls, and is out of sight while the name is.
+    page.js("document.querySelector('.list-box').scrollTop += 20")
+    moved = wait_for("the box to follow", lambda: (lambda s: s and abs(s[2] - shown[2] + 20) < 2 and s)(
+        page.js(SAYING_BY_THE_NAME)))
+    assert moved[1] < 12, moved
+    page.js("document.querySelector('.list-box').scrollTop += 3000")
+    wait_for("the box out of sight", lambda: page.js(SAYING_BY_THE_NAME) is None)
+    ActionChains(page.driver).send_keys(Keys.ARROW_DOWN).perform()
+    shown = wait_for("the saying of name 22", lambda: page.js(SAYING_BY_THE_NAME))
+    assert shown[0].replace("Syllables: ", "").replace("\u00b7", "") == names[21], shown
+
+
+FOCUSED_ROW = """
+const e = document.activeElement, row = e.closest('#names li'), box = document.querySelector('.list-box');
+if (!row) return null;
+const r = e.getBoundingClientRect(), b = box.getBoundingClientRect();
+return [Number(row.getAttribute('aria-posinset')), e.className.includes('keep') ? 1 : 0,
+        e.getAttribute('aria-pressed'), r.top >= b.top - 1 && r.bottom <= b.bottom + 1];
+"""
 
 
 def check_keyboard(page, args):
@@ -487,6 +615,84 @@ def check_keyboard(page, args):
     list_stops = [s for s in stops if "name" in s.split() or s == "keep"]
     assert len(list_stops) == 1, f"the list is one Tab stop: {stops}"
     assert page.js("return getComputedStyle(document.activeElement).outlineStyle") != "none", "focus shows"
+    # Through a list longer than is drawn: each key's row gets the focus, in view.
+    page.open(link("man", 5, 1000, "1234567890123456789"))
+    names = page.wait_list()
+    page.js("localStorage.clear()")
+    page.driver.find_elements(By.CSS_SELECTOR, "#names .name")[0].click()
+    page_rows = None
+    for key, place, column in [
+        (Keys.END, 1000, 0),
+        (Keys.HOME, 1, 0),
+        (Keys.ARROW_DOWN * 3, 4, 0),
+        (Keys.PAGE_DOWN, None, 0),
+        (Keys.PAGE_UP, 4, 0),
+        (Keys.ARROW_UP, 3, 0),
+        (Keys.ARROW_RIGHT, 3, 1),
+        (Keys.END, 1000, 1),
+        ("k", 1000, 1),
+        (Keys.ARROW_LEFT, 1000, 0),
+    ]:
+        ActionChains(page.driver).send_keys(key).perform()
+        focused = page.js(FOCUSED_ROW)
+        if place is None:
+            page_rows = focused[0] - 4
+            assert page_rows > 3, f"Page Down moves {page_rows} rows"
+            place = focused[0]
+        assert focused[:2] == [place, column] and focused[3], f"{key!r}: {focused}"
+        assert page.js("return document.activeElement.closest('li').textContent").startswith(names[place - 1])
+    assert page.js("return document.querySelector('#names li:last-child .keep').getAttribute('aria-pressed')") == "true"
+    # Scrolled away, the focused row stays in the page, the list's one Tab stop; a key brings it back.
+    scroll_list(page, 0)
+    time.sleep(0.2)
+    assert page.js(FOCUSED_ROW)[0] == 1000, "the focus stays on its row"
+    assert page.js("return document.querySelectorAll('#names [tabindex=\"0\"]').length") == 1
+    ActionChains(page.driver).send_keys(Keys.ARROW_UP).perform()
+    assert page.js(FOCUSED_ROW)[0::3] == [999, True], page.js(FOCUSED_ROW)
+    # Tab back into the list, scrolled away: its row comes into view.
+    scroll_list(page, 0.3)
+    time.sleep(0.2)
+    page.driver.find_element(By.ID, "find").click()
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    assert page.js(FOCUSED_ROW)[0::3] == [999, True], page.js(FOCUSED_ROW)
+    # The kept name's star shows it kept wherever it is drawn again.
+    scroll_list(page, 0)
+    time.sleep(0.2)
+    scroll_list(page, 1)
+    wait_for("the end of the list", lambda: page.js(AT_THE_END))
+    assert page.js("return document.querySelector('#names li:last-child .keep').getAttribute('aria-pressed')") == "true"
+    page.js("localStorage.clear()")
+
+
+def check_find(page, args):
+    """The list's own find looks through the whole list, not only the rows drawn."""
+    page.open(link("man", 5, 1000, "1234567890123456789"))
+    names = page.wait_list()
+    field = page.driver.find_element(By.ID, "find")
+    message = lambda: page.js("return document.getElementById('find-message').textContent")
+    shown = lambda: page.js(
+        "const rows = document.querySelectorAll('#names li.found'), box = document.querySelector('.list-box');"
+        "if (rows.length !== 1) return rows.length; const r = rows[0].getBoundingClientRect(), b = box.getBoundingClientRect();"
+        "return [Number(rows[0].getAttribute('aria-posinset')), r.top >= b.top - 1 && r.bottom <= b.bottom + 1]"
+    )
+    text = names[900][-4:]
+    holding = [i for i, name in enumerate(names) if text in name]
+    field.send_keys(text)
+    assert shown() == [holding[0] + 1, True], shown()
+    assert message() == (f"1 of {len(holding)} names that hold '{text}': name {holding[0] + 1} of 1000. "
+                         "Enter shows the next."), message()
+    for _ in range(holding.index(900)):
+        field.send_keys(Keys.ENTER)
+    assert shown() == [901, True], shown()
+    field.send_keys(Keys.SHIFT, Keys.ENTER)
+    assert shown() == [holding[holding.index(900) - 1] + 1, True], shown()
+    # Tab goes from the field to the name found.
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    assert page.js("return document.activeElement.closest('li').getAttribute('aria-posinset')") == str(
+        holding[holding.index(900) - 1] + 1)
+    field.clear()
+    field.send_keys("qqq")
+    assert message() == "No name in the list holds 'qqq'." and shown() == 0, message()
 
 
 def check_kept(page, args):
@@ -522,8 +728,9 @@ def check_copy(page, args):
         "Browser.grantPermissions",
         {"origin": page.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
     )
-    page.open(link("man", 2, 5, "3"))
+    page.open(link("man", 2, 600, "3"))
     names = page.wait_list()
+    assert len(page.drawn_names()) < len(names), "more names than are drawn"
     page.driver.find_element(By.ID, "copy-names").click()
     wait_for("the copy", lambda: page.status() == "Names copied.")
     copied = page.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
@@ -531,7 +738,7 @@ def check_copy(page, args):
     page.driver.find_element(By.ID, "copy-link").click()
     wait_for("the link", lambda: page.status() == "Link copied.")
     copied = page.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
-    assert copied == page.site.url + link("man", 2, 5, "3"), copied
+    assert copied == page.site.url + link("man", 2, 600, "3"), copied
 
 
 def check_offline(page, args):
@@ -570,16 +777,17 @@ def check_installs_as_an_app(page, args):
 
 
 def check_print(page, args):
-    page.open(link("man", 2, 5, "3"))
+    page.open(link("man", 2, 600, "3"))
     names = page.wait_list()
+    assert len(page.drawn_names()) < len(names), "more names than are drawn"
 
     pdf = base64.b64decode(page.cdp("Page.printToPDF", {"printBackground": False})["data"])
     out = pathlib.Path(args.out)
     (out / "print.pdf").write_bytes(pdf)
     text = subprocess.run(["pdftotext", str(out / "print.pdf"), "-"], capture_output=True, text=True, check=True).stdout
     # pdftotext puts a space after some marks above letters.
-    for name in names:
-        assert name in text.replace(" ", ""), f"{name} is printed"
+    printed = [line.replace(" ", "") for line in text.splitlines()]
+    assert [line for line in printed if line in set(names)] == names, "the whole list is printed, a name a line"
     for label in ["Number of syllables", "Number of names", "Names"]:
         assert label in text, f"{label} is printed"
     for button in ["Make Names", "Information", "Copy link", "Copy names", "Print"]:
@@ -613,6 +821,17 @@ def check_accessibility(page, args):
             ]
             assert not bad, f"{scheme}, {state}: {bad}"
     page.cdp("Emulation.setEmulatedMedia", {"features": []})
+    # In a long list scrolled to its middle, each drawn row says its place and the list's size.
+    page.open(link("man", 5, 1000, "1234567890123456789"))
+    names = page.wait_list()
+    scroll_list(page, 0.5)
+    time.sleep(0.2)
+    assert assert_drawn_rows(page, names)[0][0] > 1, "the middle of the list is drawn"
+    page.js(axe)
+    result = page.driver.execute_async_script(
+        "axe.run(document.getElementById('names'), {resultTypes: ['violations']}).then(r => arguments[0](r.violations))"
+    )
+    assert not [v["id"] for v in result if v["impact"] in ("serious", "critical")], result
     assert page.js("return document.getElementById('names').getAttribute('aria-labelledby')") == "names-heading"
     assert page.js("return document.getElementById('status').getAttribute('role')") == "status"
     assert page.js("return document.querySelector('#names .name').lang") == "und-x-ondrel"
@@ -927,6 +1146,7 @@ CHECKS = [
     check_long_list,
     check_saying,
     check_keyboard,
+    check_find,
     check_kept,
     check_copy,
     check_installs_as_an_app,

@@ -4,6 +4,7 @@ import { filterForm, loadCore } from "./core.js";
 import { Filter } from "./filter.js";
 import { KeptNames } from "./kept.js";
 import { linkChanges, linkFor, readLink } from "./link.js";
+import { ListFind } from "./list_find.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
 import { decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
 
@@ -20,6 +21,7 @@ const core = await loadCore(() =>
 const kept = new KeptNames();
 const saying = new Saying($("saying"), core.say);
 const view = new NameListView($("names"), kept, () => starred());
+const listFind = new ListFind($("find"), $("find-message"), view);
 
 // The list being made or shown.
 let shown = null;
@@ -103,6 +105,7 @@ function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     view.start((made) => {
         say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
     });
+    listFind.clear();
     if (!worker) startWorker();
     worker.postMessage({ ...request, filter: filterForm(request.filter) });
     if (scroll) showListStart();

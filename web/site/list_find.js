@@ -1,0 +1,52 @@
+// The list's own find: the browser's find sees only the rows drawn, a few
+// around the view, so the page looks through the whole list itself. Typing
+// shows the first name that holds the text; Enter the next, Shift+Enter the
+// one before, from the row shown last.
+
+export class ListFind {
+    // field: the text box; message: where it says what it found; view: the NameListView.
+    constructor(field, message, view) {
+        this.field = field;
+        this.message = message;
+        this.view = view;
+        field.addEventListener("input", () => this.find(0, 1));
+        field.addEventListener("keydown", (event) => {
+            if (event.key !== "Enter") return;
+            event.preventDefault();
+            const from = this.view.found < 0 ? 0 : this.view.found + (event.shiftKey ? -1 : 1);
+            this.find(from, event.shiftKey ? -1 : 1);
+        });
+    }
+
+    // Shows the first name from `from` on, going by step (1 or -1, round the
+    // list's ends), that holds the field's text.
+    find(from, step) {
+        const text = this.field.value;
+        const names = this.view.names;
+        if (!text) {
+            this.view.showFound(-1);
+            this.message.textContent = "";
+            return;
+        }
+        let found = 0;
+        for (const name of names) if (name.includes(text)) ++found;
+        if (found === 0) {
+            this.view.showFound(-1);
+            this.message.textContent = `No name in the list holds '${text}'.`;
+            return;
+        }
+        let index = (from + names.length) % names.length;
+        while (!names[index].includes(text)) index = (index + step + names.length) % names.length;
+        let before = 0;
+        for (let i = 0; i < index; ++i) if (names[i].includes(text)) ++before;
+        this.view.showFound(index);
+        this.message.textContent =
+            `${before + 1} of ${found} names that hold '${text}': ` +
+            `name ${index + 1} of ${names.length}. Enter shows the next.`;
+    }
+
+    // A new list: nothing found in it yet.
+    clear() {
+        this.message.textContent = "";
+    }
+}

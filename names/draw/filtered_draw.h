@@ -1,11 +1,13 @@
 #pragma once
 
+#include "names/draw/name_request.h"
 #include "names/draw/random_draw.h"
 #include "names/figures/filter_paths.h"
 #include "names/figures/wide_unsigned.h"
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -62,46 +64,153 @@ public:
     template <ThirtyTwoBitSource Rng>
     void draw(std::span<std::uint32_t> positions, Rng& rng) const
     {
-        // One load a position: each column holds what the next position draws from.
         std::uint32_t choice = start_;
         for (std::uint32_t& position : positions) {
-            const std::uint32_t first = choice >> columnBitsBits;
-            const std::uint32_t columnBits = choice & columnBitsMask;
-            const Taken* taken = &columns_[first].taken[0];
-            if (columnBits > 0) {
+            const Column* column = &columns_[choice >> shiftBits];
+            bool alias = false;
+            if (drawsAWord(choice)) {
                 const std::uint32_t word = rng.next32();
-                const std::uint32_t column = word >> (32 - columnBits);
-                const std::uint32_t digits = word & (0xFFFFFFFFu >> columnBits);
-                const Column& drawn = columns_[first + column];
-                // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
-                taken = &drawn.taken[digits > drawn.threshold];
-                if (digits == drawn.threshold) [[unlikely]]
-                    taken = &drawn.taken[!fractionBelow(remainderAfterThreshold(first, column), rng)];
+                column = &drawnColumn(choice, word);
+                alias = thresholdDigits(choice, word) > column->threshold;
+                if (thresholdDigits(choice, word) == column->threshold) [[unlikely]]
+                    alias = !fractionBelow(remainderAfterThreshold(*column), rng);
             }
-            position = taken->position;
-            choice = taken->next;
+            position = column->position[alias];
+            choice = column->next(alias);
         }
+    }
+
+    // Draws positions.size() / syllables names of `syllables` entries into
+    // positions, one after another, exactly as that many calls of draw()
+    // would.
+    //
+    // Each position's draw waits for the load of the one before, which says
+    // where it draws from; the longer the names, the more columns, the fewer
+    // of them in the nearest cache, and the longer each wait. So names are
+    // drawn four at a time, side by side, each from where its words begin if
+    // the names before it take as many words as names usually do: one a
+    // position, but none where every state has one entry (a name that meets
+    // a state of one entry among others takes fewer, and a tie with a
+    // threshold more). The names up to the first whose guess was wrong are
+    // kept, the first always, and the next four begin where they end. Where
+    // the guesses keep too few names (the names take different numbers of
+    // words), the rest are drawn one by one.
+    template <ThirtyTwoBitSource Rng>
+    void drawNames(std::span<std::uint32_t> positions, std::size_t syllables, Rng& rng) const
+    {
+        Rng source = rng; // in registers, as in writeNames()
+        const std::size_t names = positions.size() / syllables;
+        std::size_t done = 0;
+        auto worthIt = [&, batches = std::size_t{0}]() mutable {
+            // After a few batches, at least two and a half names a batch.
+            return ++batches <= 4 || 2 * done >= 5 * (batches - 1);
+        };
+        while (syllables >= minSideBySide && names - done >= lanes && worthIt()) {
+            // The words of the four guesses, the last with as many as a name
+            // can take without a tie, and the source where the last begins.
+            std::array<std::uint32_t, lanes * maxSyllables> words;
+            Rng lastBegins = source;
+            const std::size_t lastWord = (lanes - 1) * wordsEach_;
+            for (std::size_t k = 0; k < lastWord; ++k)
+                words[k] = lastBegins.next32();
+            Rng ahead = lastBegins;
+            for (std::size_t k = lastWord; k < lastWord + syllables; ++k)
+                words[k] = ahead.next32();
+
+            // The four drawn in step, each into its place.
+            std::uint32_t* const out = positions.data() + done * syllables;
+            std::array<std::uint32_t, lanes> choice{};
+            choice.fill(start_);
+            std::array<const std::uint32_t*, lanes> nextWord{};
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                nextWord[lane] = &words[lane * wordsEach_];
+            std::array<bool, lanes> tied{};
+            for (std::size_t i = 0; i < syllables; ++i)
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
+                    const Column* column = &columns_[choice[lane] >> shiftBits];
+                    bool alias = false;
+                    if (drawsAWord(choice[lane])) {
+                        const std::uint32_t word = *nextWord[lane]++;
+                        column = &drawnColumn(choice[lane], word);
+                        alias = thresholdDigits(choice[lane], word) > column->threshold;
+                        tied[lane] = tied[lane] || thresholdDigits(choice[lane], word) == column->threshold;
+                    }
+                    out[lane * syllables + i] = column->position[alias];
+                    choice[lane] = column->next(alias);
+                }
+
+            // The names whose words began where guessed, and the words they took.
+            std::size_t kept = 0;
+            std::size_t used = 0;
+            while (kept < lanes && !tied[kept]) {
+                used = static_cast<std::size_t>(nextWord[kept] - &words[kept * wordsEach_]);
+                ++kept;
+                if (used != wordsEach_)
+                    break;
+            }
+            if (kept == 0) {
+                draw(std::span(out, syllables), source); // a tie in the first name, broken one word at a time
+                ++done;
+                continue;
+            }
+            // On to where the kept names end.
+            if (kept == lanes && used == syllables)
+                source = ahead;
+            else {
+                std::size_t skip = (kept - 1) * wordsEach_ + used;
+                if (kept == lanes) {
+                    source = lastBegins;
+                    skip = used;
+                }
+                for (; skip > 0; --skip)
+                    source.next32();
+            }
+            done += kept;
+        }
+        for (; done < names; ++done)
+            draw(positions.subspan(done * syllables, syllables), source);
+        rng = source;
     }
 
 private:
     // A position and state's columns, in one word: the first column's index
-    // shifted up by columnBitsBits, and how many bits draw one of its 2^n
-    // columns (0: one entry, nothing to draw).
-    static constexpr std::uint32_t columnBitsBits = 5;
-    static constexpr std::uint32_t columnBitsMask = (1u << columnBitsBits) - 1;
+    // shifted up by shiftBits, and the digits of its columns' thresholds (32
+    // less the bits that draw one of its 2^n columns), or 0 for a single
+    // column, where nothing is drawn.
+    static constexpr std::uint32_t shiftBits = 5;
+    static constexpr std::uint32_t shiftMask = (1u << shiftBits) - 1;
+    static bool drawsAWord(std::uint32_t choice) { return (choice & shiftMask) > 0; }
 
-    // What a column gives: an entry's place in its table, and the columns of
-    // the state it leads to at the next position.
-    struct Taken {
-        std::uint32_t position;
-        std::uint32_t next;
-    };
+    // Sixteen bytes, so that a column is found with a shift, and more of
+    // them stay in the nearest cache.
     struct Column {
         // The first 32 - n binary digits of the share of the column its own
         // entry keeps, or 2^(32 - n) when it keeps it all (2^n columns).
         std::uint32_t threshold;
-        std::array<Taken, 2> taken; // its own entry, and its alias
+        // The columns of the state that its own entry and its alias lead to at the next position.
+        std::array<std::uint32_t, 2> leadsTo;
+        // Their places in their table.
+        std::array<std::uint16_t, 2> position;
+
+        // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
+        std::uint32_t next(bool alias) const { return leadsTo[alias]; }
     };
+    // The column `word` draws among choice's (more than one), and the digits
+    // of the word to compare with its threshold.
+    const Column& drawnColumn(std::uint32_t choice, std::uint32_t word) const
+    {
+        return columns_[(choice >> shiftBits) + (word >> (choice & shiftMask))];
+    }
+    static std::uint32_t thresholdDigits(std::uint32_t choice, std::uint32_t word)
+    {
+        return word & ((1u << (choice & shiftMask)) - 1);
+    }
+
+    // How many names drawNames() draws side by side, and from how many
+    // syllables: shorter names take too little time to gain from it.
+    static constexpr std::size_t lanes = 4;
+    static constexpr std::size_t minSideBySide = 3;
+
     // The position and live state whose columns begin at `firstColumn`.
     struct ColumnsOf {
         std::uint32_t firstColumn;
@@ -120,7 +229,7 @@ private:
         WideUnsigned numerator;
         const WideUnsigned& denominator;
     };
-    Remainder remainderAfterThreshold(std::uint32_t firstColumn, std::uint32_t column) const;
+    Remainder remainderAfterThreshold(const Column& column) const;
     template <ThirtyTwoBitSource Rng>
     static bool fractionBelow(const Remainder& rest, Rng& rng)
     {
@@ -129,6 +238,9 @@ private:
 
     FilterPaths paths_;
     std::uint32_t start_ = 0;
+    // How many words a name takes, unless it meets a state of one entry at a
+    // position where others draw (or a tie): one a position where some state draws.
+    std::size_t wordsEach_ = 0;
     std::vector<Column> columns_;
     std::vector<ColumnsOf> columnsOf_; // by firstColumn
 };

@@ -7,7 +7,6 @@
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -106,15 +105,14 @@ public:
             return ++batches <= 4 || 2 * done >= 5 * (batches - 1);
         };
         while (syllables >= minSideBySide && names - done >= lanes && worthIt()) {
-            // The words of the four guesses, the last with as many as a name
-            // can take without a tie, and the source where the last begins.
+            // The words of the four guesses (no name takes more without a
+            // tie), and the source where the last begins and past them all.
             std::array<std::uint32_t, lanes * maxSyllables> words;
             Rng lastBegins = source;
-            const std::size_t lastWord = (lanes - 1) * wordsEach_;
-            for (std::size_t k = 0; k < lastWord; ++k)
+            for (std::size_t k = 0; k < (lanes - 1) * wordsEach_; ++k)
                 words[k] = lastBegins.next32();
             Rng ahead = lastBegins;
-            for (std::size_t k = lastWord; k < lastWord + syllables; ++k)
+            for (std::size_t k = (lanes - 1) * wordsEach_; k < lanes * wordsEach_; ++k)
                 words[k] = ahead.next32();
 
             // The four drawn in step, each into its place.
@@ -154,7 +152,7 @@ public:
                 continue;
             }
             // On to where the kept names end.
-            if (kept == lanes && used == syllables)
+            if (kept == lanes && used == wordsEach_)
                 source = ahead;
             else {
                 std::size_t skip = (kept - 1) * wordsEach_ + used;

@@ -86,17 +86,20 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
             };
             const auto table = exactAliasTable(weights, total);
             for (std::uint32_t j = 0; j < table.size(); ++j) {
-                std::uint64_t threshold = std::uint64_t{1} << digits;
-                if (table[j].keeps < total) {
-                    WideUnsigned numerator = table[j].keeps;
-                    threshold = WideUnsigned::takeBinaryDigits(numerator, total, digits);
+                // A single column is taken without a word.
+                std::uint32_t threshold = 0;
+                if (digits < 32) {
+                    std::uint32_t share = (1u << digits) - 1;
+                    if (table[j].keeps < total) {
+                        WideUnsigned numerator = table[j].keeps;
+                        share = WideUnsigned::takeBinaryDigits(numerator, total, digits);
+                    }
+                    threshold = j << digits | share;
                 }
                 // A padding column keeps nothing: its own entry is never drawn.
                 const std::uint32_t own = j < steps.size() ? j : table[j].alias;
                 const std::uint32_t alias = table[j].alias;
-                columns_.push_back({static_cast<std::uint32_t>(threshold),
-                                    {leadsTo(own), leadsTo(alias)},
-                                    {place(own), place(alias)}});
+                columns_.push_back({threshold, {leadsTo(own), leadsTo(alias)}, {place(own), place(alias)}});
             }
         }
     }
@@ -125,7 +128,10 @@ FilteredDraw::Remainder FilteredDraw::remainderAfterThreshold(const Column& draw
     const auto weights = columnWeights(of->position, of->state);
     const WideUnsigned& total = paths_.draws(of->position, of->state);
     Remainder rest{exactAliasTable(weights, total)[index - of->firstColumn].keeps, total};
-    WideUnsigned::takeBinaryDigits(rest.numerator, total, thresholdBits(weights.size()));
+    if (rest.numerator < total)
+        WideUnsigned::takeBinaryDigits(rest.numerator, total, thresholdBits(weights.size()));
+    else
+        rest.numerator = WideUnsigned();
     return rest;
 }
 

@@ -70,8 +70,8 @@ public:
             if (drawsAWord(choice)) {
                 const std::uint32_t word = rng.next32();
                 column = &drawnColumn(choice, word);
-                alias = thresholdDigits(choice, word) > column->threshold;
-                if (thresholdDigits(choice, word) == column->threshold) [[unlikely]]
+                alias = word > column->threshold;
+                if (word == column->threshold) [[unlikely]]
                     alias = !fractionBelow(remainderAfterThreshold(*column), rng);
             }
             position = column->position[alias];
@@ -130,8 +130,8 @@ public:
                     if (drawsAWord(choice[lane])) {
                         const std::uint32_t word = *nextWord[lane]++;
                         column = &drawnColumn(choice[lane], word);
-                        alias = thresholdDigits(choice[lane], word) > column->threshold;
-                        tied[lane] = tied[lane] || thresholdDigits(choice[lane], word) == column->threshold;
+                        alias = word > column->threshold;
+                        tied[lane] = tied[lane] || word == column->threshold;
                     }
                     out[lane * syllables + i] = column->position[alias];
                     choice[lane] = column->next(alias);
@@ -182,8 +182,10 @@ private:
     // Sixteen bytes, so that a column is found with a shift, and more of
     // them stay in the nearest cache.
     struct Column {
-        // The first 32 - n binary digits of the share of the column its own
-        // entry keeps, or 2^(32 - n) when it keeps it all (2^n columns).
+        // The column's number in its top n bits (of 2^n columns), then the
+        // first 32 - n binary digits of the share of the column its own entry
+        // keeps, all ones where it keeps it all (and its alias is itself): a
+        // word above it takes the alias, a word equal to it is a tie.
         std::uint32_t threshold;
         // The columns of the state that its own entry and its alias lead to at the next position.
         std::array<std::uint32_t, 2> leadsTo;
@@ -193,15 +195,10 @@ private:
         // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
         std::uint32_t next(bool alias) const { return leadsTo[alias]; }
     };
-    // The column `word` draws among choice's (more than one), and the digits
-    // of the word to compare with its threshold.
+    // The column `word` draws among choice's (more than one).
     const Column& drawnColumn(std::uint32_t choice, std::uint32_t word) const
     {
         return columns_[(choice >> shiftBits) + (word >> (choice & shiftMask))];
-    }
-    static std::uint32_t thresholdDigits(std::uint32_t choice, std::uint32_t word)
-    {
-        return word & ((1u << (choice & shiftMask)) - 1);
     }
 
     // How many names drawNames() draws side by side, and from how many
@@ -222,7 +219,8 @@ private:
     std::vector<WideUnsigned> columnWeights(std::uint32_t position, std::size_t state) const;
     // The share of a column its own entry keeps, a fraction of the draws from
     // its state, without the digits its threshold holds: worked out again,
-    // exactly, in the rare case that needs it. With the fraction's denominator.
+    // exactly, in the rare case that needs it. With the fraction's
+    // denominator; none left where the column keeps it all.
     struct Remainder {
         WideUnsigned numerator;
         const WideUnsigned& denominator;

@@ -104,16 +104,23 @@ public:
             // After a few batches, at least two and a half names a batch.
             return ++batches <= 4 || 2 * done >= 5 * (batches - 1);
         };
+        // The words of the four guesses (no name takes more without a tie),
+        // from the source on, and the source past them; while the four draw,
+        // the words after them, for the next four where these are all kept.
+        const std::size_t guessedWords = lanes * wordsEach_;
+        std::array<std::array<std::uint32_t, lanes * maxSyllables>, 2> buffers;
+        std::size_t current = 0;
+        bool wordsReady = false;
+        Rng past = source;
         while (syllables >= minSideBySide && names - done >= lanes && worthIt()) {
-            // The words of the four guesses (no name takes more without a
-            // tie), and the source where the last begins and past them all.
-            std::array<std::uint32_t, lanes * maxSyllables> words;
-            Rng lastBegins = source;
-            for (std::size_t k = 0; k < (lanes - 1) * wordsEach_; ++k)
-                words[k] = lastBegins.next32();
-            Rng ahead = lastBegins;
-            for (std::size_t k = (lanes - 1) * wordsEach_; k < lanes * wordsEach_; ++k)
-                words[k] = ahead.next32();
+            auto& words = buffers[current];
+            auto& following = buffers[1 - current];
+            if (!wordsReady) {
+                past = source;
+                for (std::size_t k = 0; k < guessedWords; ++k)
+                    words[k] = past.next32();
+            }
+            Rng after = past;
 
             // The four drawn in step, each into its place.
             std::uint32_t* const out = positions.data() + done * syllables;
@@ -123,7 +130,10 @@ public:
             for (std::size_t lane = 0; lane < lanes; ++lane)
                 nextWord[lane] = &words[lane * wordsEach_];
             std::array<bool, lanes> tied{};
-            for (std::size_t i = 0; i < syllables; ++i)
+            for (std::size_t i = 0; i < syllables; ++i) {
+                if (i < wordsEach_)
+                    for (std::size_t lane = 0; lane < lanes; ++lane)
+                        following[i * lanes + lane] = after.next32();
                 for (std::size_t lane = 0; lane < lanes; ++lane) {
                     const Column* column = &columns_[choice[lane] >> shiftBits];
                     bool alias = false;
@@ -136,8 +146,9 @@ public:
                     out[lane * syllables + i] = column->position[alias];
                     choice[lane] = column->next(alias);
                 }
+            }
 
-            // The names whose words began where guessed, and the words they took.
+            // The names whose words began where guessed, and the words the last took.
             std::size_t kept = 0;
             std::size_t used = 0;
             while (kept < lanes && !tied[kept]) {
@@ -146,23 +157,17 @@ public:
                 if (used != wordsEach_)
                     break;
             }
-            if (kept == 0) {
+            wordsReady = kept == lanes && used == wordsEach_;
+            if (wordsReady) {
+                source = past;
+                past = after;
+                current = 1 - current;
+            } else if (kept == 0) {
                 draw(std::span(out, syllables), source); // a tie in the first name, broken one word at a time
-                ++done;
-                continue;
-            }
-            // On to where the kept names end.
-            if (kept == lanes && used == wordsEach_)
-                source = ahead;
-            else {
-                std::size_t skip = (kept - 1) * wordsEach_ + used;
-                if (kept == lanes) {
-                    source = lastBegins;
-                    skip = used;
-                }
-                for (; skip > 0; --skip)
+                kept = 1;
+            } else
+                for (std::size_t skip = (kept - 1) * wordsEach_ + used; skip > 0; --skip)
                     source.next32();
-            }
             done += kept;
         }
         for (; done < names; ++done)

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <iterator>
 #include <variant>
 
@@ -118,6 +119,59 @@ void FilterSetup(benchmark::State& state)
         benchmark::DoNotOptimize(FilteredDraw(vocabularyFor(NameKind::Woman), 2, letters).passesAny());
 }
 BENCHMARK(FilterSetup)->DenseRange(0, std::size(benchFilters) - 1)->Unit(benchmark::kMillisecond);
+
+// What a filter costs beside the plain draw as names grow longer: each
+// iteration makes the same number of man's names without the filter, then
+// with it, in display form into one reused buffer, and the counters give the
+// processor time a name of each and their ratio, which the draw under a
+// filter keeps within 3 at every length. The filters pass nearly every name,
+// about half of them, and a few (none of 3 syllables).
+const NameFilter costFilters[] = {
+    {.contains = "a"},
+    {.avoid = "\u0259"},
+    {.contains = "\u0294i\u0294", .only = "a i u \u0259 \u0294 y s t l n m w", .minLetters = 50, .maxLetters = 60},
+};
+
+NameRequest filterCostRequest(std::int64_t filter, std::int64_t syllables)
+{
+    return {NameKind::Man, static_cast<std::uint32_t>(syllables), 100'000, false, costFilters[filter]};
+}
+
+void FilterCost(benchmark::State& state)
+{
+    const NameRequest asked = filterCostRequest(state.range(0), state.range(1));
+    NameRequest plain = asked;
+    plain.filter = {};
+    const PreparedRequest requests[] = {prepared(plain), prepared(asked)};
+    state.SetLabel(requests[1].describe());
+    const DisplayVocabulary display(asked.kind);
+    const TextForm form{display.vocabulary(), LineEnd::Lf};
+    RandomSource rng(1);
+    std::string list;
+    std::clock_t spent[2] = {};
+    for (auto _ : state)
+        for (int filter = 0; filter < 2; ++filter) {
+            const std::clock_t start = std::clock();
+            StringSink sink(list);
+            makeNames(requests[filter], form, rng, sink);
+            benchmark::DoNotOptimize(list.data());
+            spent[filter] += std::clock() - start;
+        }
+    const double nanosecondsPerName = 1e9 / CLOCKS_PER_SEC / static_cast<double>(state.iterations() * asked.count);
+    state.counters["plain_ns"] = static_cast<double>(spent[0]) * nanosecondsPerName;
+    state.counters["filtered_ns"] = static_cast<double>(spent[1]) * nanosecondsPerName;
+    state.counters["ratio"] = static_cast<double>(spent[1]) / static_cast<double>(spent[0]);
+}
+// Each length with each filter that passes some name of that length.
+BENCHMARK(FilterCost)
+    ->Apply([](benchmark::internal::Benchmark* cases) {
+        for (const std::int64_t syllables : {1, 3, 5, 10, 15, 20})
+            for (std::int64_t filter = 0; filter < std::ssize(costFilters); ++filter)
+                if (std::holds_alternative<WideUnsigned>(namesPassing(filterCostRequest(filter, syllables))))
+                    cases->Args({filter, syllables});
+    })
+    ->ArgNames({"filter", "syllables"})
+    ->Unit(benchmark::kMillisecond);
 
 // One random draw of a table index, as the generator makes it.
 void Draw(benchmark::State& state)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 namespace names {
@@ -70,31 +72,43 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
             const WideUnsigned& total = paths_.draws(position, state);
             const std::uint32_t digits = thresholdBits(weights.size());
             const auto firstColumn = static_cast<std::uint32_t>(columns_.size());
-            if (firstColumn >= (std::uint32_t{1} << (32 - columnBitsBits)))
+            if (firstColumn >= (std::uint32_t{1} << (32 - shiftBits)))
                 throw FilterTooIntricate();
-            choices[position].push_back(firstColumn << columnBitsBits | (32 - digits));
+            choices[position].push_back(firstColumn << shiftBits | (digits < 32 ? digits : 0));
             columnsOf_.push_back({firstColumn, position, static_cast<std::uint32_t>(state)});
-            const auto taken = [&](std::uint32_t item) {
-                const auto& step = steps[item];
-                const std::uint32_t next = position < leading ? choices[position + 1][step.next] : 0;
-                return Taken{paths_.entries(position)[step.entry].tally.first, next};
+            const auto leadsTo
+                = [&](std::uint32_t item) { return position < leading ? choices[position + 1][steps[item].next] : 0; };
+            const auto place = [&](std::uint32_t item) {
+                const std::uint32_t first = paths_.entries(position)[steps[item].entry].tally.first;
+                if (first > UINT16_MAX)
+                    throw std::length_error("a table of more than 65536 entries");
+                return static_cast<std::uint16_t>(first);
             };
             const auto table = exactAliasTable(weights, total);
             for (std::uint32_t j = 0; j < table.size(); ++j) {
-                std::uint64_t threshold = std::uint64_t{1} << digits;
-                if (table[j].keeps < total) {
-                    WideUnsigned numerator = table[j].keeps;
-                    threshold = WideUnsigned::takeBinaryDigits(numerator, total, digits);
+                // A single column is taken without a word.
+                std::uint32_t threshold = 0;
+                if (digits < 32) {
+                    std::uint32_t share = (1u << digits) - 1;
+                    if (table[j].keeps < total) {
+                        WideUnsigned numerator = table[j].keeps;
+                        share = WideUnsigned::takeBinaryDigits(numerator, total, digits);
+                    }
+                    threshold = j << digits | share;
                 }
                 // A padding column keeps nothing: its own entry is never drawn.
                 const std::uint32_t own = j < steps.size() ? j : table[j].alias;
-                columns_.push_back({static_cast<std::uint32_t>(threshold), {taken(own), taken(table[j].alias)}});
+                const std::uint32_t alias = table[j].alias;
+                columns_.push_back({threshold, {leadsTo(own), leadsTo(alias)}, {place(own), place(alias)}});
             }
         }
     }
     std::sort(columnsOf_.begin(), columnsOf_.end(),
               [](const ColumnsOf& a, const ColumnsOf& b) { return a.firstColumn < b.firstColumn; });
     start_ = choices[0][0];
+    for (const auto& states : choices)
+        if (std::any_of(states.begin(), states.end(), drawsAWord))
+            ++wordsEach_;
 }
 
 std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, std::size_t state) const
@@ -106,14 +120,18 @@ std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, st
     return weights;
 }
 
-FilteredDraw::Remainder FilteredDraw::remainderAfterThreshold(std::uint32_t firstColumn, std::uint32_t column) const
+FilteredDraw::Remainder FilteredDraw::remainderAfterThreshold(const Column& drawn) const
 {
-    const auto of = std::lower_bound(columnsOf_.begin(), columnsOf_.end(), firstColumn,
-                                     [](const ColumnsOf& c, std::uint32_t first) { return c.firstColumn < first; });
+    const auto index = static_cast<std::uint32_t>(&drawn - columns_.data());
+    const auto of = std::prev(std::upper_bound(columnsOf_.begin(), columnsOf_.end(), index,
+                                               [](std::uint32_t i, const ColumnsOf& c) { return i < c.firstColumn; }));
     const auto weights = columnWeights(of->position, of->state);
     const WideUnsigned& total = paths_.draws(of->position, of->state);
-    Remainder rest{exactAliasTable(weights, total)[column].keeps, total};
-    WideUnsigned::takeBinaryDigits(rest.numerator, total, thresholdBits(weights.size()));
+    Remainder rest{exactAliasTable(weights, total)[index - of->firstColumn].keeps, total};
+    if (rest.numerator < total)
+        WideUnsigned::takeBinaryDigits(rest.numerator, total, thresholdBits(weights.size()));
+    else
+        rest.numerator = WideUnsigned();
     return rest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/draw/name_request.h"
 #include "names/draw/random_draw.h"
 #include "names/figures/filter_paths.h"
 #include "names/figures/wide_unsigned.h"
@@ -62,46 +63,154 @@ public:
     template <ThirtyTwoBitSource Rng>
     void draw(std::span<std::uint32_t> positions, Rng& rng) const
     {
-        // One load a position: each column holds what the next position draws from.
         std::uint32_t choice = start_;
         for (std::uint32_t& position : positions) {
-            const std::uint32_t first = choice >> columnBitsBits;
-            const std::uint32_t columnBits = choice & columnBitsMask;
-            const Taken* taken = &columns_[first].taken[0];
-            if (columnBits > 0) {
+            const Column* column = &columns_[choice >> shiftBits];
+            bool alias = false;
+            if (drawsAWord(choice)) {
                 const std::uint32_t word = rng.next32();
-                const std::uint32_t column = word >> (32 - columnBits);
-                const std::uint32_t digits = word & (0xFFFFFFFFu >> columnBits);
-                const Column& drawn = columns_[first + column];
-                // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
-                taken = &drawn.taken[digits > drawn.threshold];
-                if (digits == drawn.threshold) [[unlikely]]
-                    taken = &drawn.taken[!fractionBelow(remainderAfterThreshold(first, column), rng)];
+                column = &drawnColumn(choice, word);
+                alias = word > column->threshold;
+                if (word == column->threshold) [[unlikely]]
+                    alias = !fractionBelow(remainderAfterThreshold(*column), rng);
             }
-            position = taken->position;
-            choice = taken->next;
+            position = column->position[alias];
+            choice = column->next(alias);
         }
+    }
+
+    // Draws positions.size() / syllables names of `syllables` entries into
+    // positions, one after another, exactly as that many calls of draw()
+    // would.
+    //
+    // Each position's draw waits for the load of the one before, which says
+    // where it draws from; the longer the names, the more columns, the fewer
+    // of them in the nearest cache, and the longer each wait. So names are
+    // drawn four at a time, side by side, each from where its words begin if
+    // the names before it take as many words as names usually do: one a
+    // position, but none where every state has one entry (a name that meets
+    // a state of one entry among others takes fewer, and a tie with a
+    // threshold more). The names up to the first whose guess was wrong are
+    // kept, the first always, and the next four begin where they end. Where
+    // the guesses keep too few names (the names take different numbers of
+    // words), the rest are drawn one by one.
+    template <ThirtyTwoBitSource Rng>
+    void drawNames(std::span<std::uint32_t> positions, std::size_t syllables, Rng& rng) const
+    {
+        Rng source = rng; // in registers, as in writeNames()
+        const std::size_t names = positions.size() / syllables;
+        std::size_t done = 0;
+        auto worthIt = [&, batches = std::size_t{0}]() mutable {
+            // After a few batches, at least two and a half names a batch.
+            return ++batches <= 4 || 2 * done >= 5 * (batches - 1);
+        };
+        // The words of the four guesses (no name takes more without a tie),
+        // from the source on, and the source past them; while the four draw,
+        // the words after them, for the next four where these are all kept.
+        const std::size_t guessedWords = lanes * wordsEach_;
+        std::array<std::array<std::uint32_t, lanes * maxSyllables>, 2> buffers;
+        std::size_t current = 0;
+        bool wordsReady = false;
+        Rng past = source;
+        while (syllables >= minSideBySide && names - done >= lanes && worthIt()) {
+            auto& words = buffers[current];
+            auto& following = buffers[1 - current];
+            if (!wordsReady) {
+                past = source;
+                for (std::size_t k = 0; k < guessedWords; ++k)
+                    words[k] = past.next32();
+            }
+            Rng after = past;
+
+            // The four drawn in step, each into its place.
+            std::uint32_t* const out = positions.data() + done * syllables;
+            std::array<std::uint32_t, lanes> choice{};
+            choice.fill(start_);
+            std::array<const std::uint32_t*, lanes> nextWord{};
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                nextWord[lane] = &words[lane * wordsEach_];
+            std::array<bool, lanes> tied{};
+            for (std::size_t i = 0; i < syllables; ++i) {
+                if (i < wordsEach_)
+                    for (std::size_t lane = 0; lane < lanes; ++lane)
+                        following[i * lanes + lane] = after.next32();
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
+                    const Column* column = &columns_[choice[lane] >> shiftBits];
+                    bool alias = false;
+                    if (drawsAWord(choice[lane])) {
+                        const std::uint32_t word = *nextWord[lane]++;
+                        column = &drawnColumn(choice[lane], word);
+                        alias = word > column->threshold;
+                        tied[lane] = tied[lane] || word == column->threshold;
+                    }
+                    out[lane * syllables + i] = column->position[alias];
+                    choice[lane] = column->next(alias);
+                }
+            }
+
+            // The names whose words began where guessed, and the words the last took.
+            std::size_t kept = 0;
+            std::size_t used = 0;
+            while (kept < lanes && !tied[kept]) {
+                used = static_cast<std::size_t>(nextWord[kept] - &words[kept * wordsEach_]);
+                ++kept;
+                if (used != wordsEach_)
+                    break;
+            }
+            wordsReady = kept == lanes && used == wordsEach_;
+            if (wordsReady) {
+                source = past;
+                past = after;
+                current = 1 - current;
+            } else if (kept == 0) {
+                draw(std::span(out, syllables), source); // a tie in the first name, broken one word at a time
+                kept = 1;
+            } else
+                for (std::size_t skip = (kept - 1) * wordsEach_ + used; skip > 0; --skip)
+                    source.next32();
+            done += kept;
+        }
+        for (; done < names; ++done)
+            draw(positions.subspan(done * syllables, syllables), source);
+        rng = source;
     }
 
 private:
     // A position and state's columns, in one word: the first column's index
-    // shifted up by columnBitsBits, and how many bits draw one of its 2^n
-    // columns (0: one entry, nothing to draw).
-    static constexpr std::uint32_t columnBitsBits = 5;
-    static constexpr std::uint32_t columnBitsMask = (1u << columnBitsBits) - 1;
+    // shifted up by shiftBits, and the digits of its columns' thresholds (32
+    // less the bits that draw one of its 2^n columns), or 0 for a single
+    // column, where nothing is drawn.
+    static constexpr std::uint32_t shiftBits = 5;
+    static constexpr std::uint32_t shiftMask = (1u << shiftBits) - 1;
+    static bool drawsAWord(std::uint32_t choice) { return (choice & shiftMask) > 0; }
 
-    // What a column gives: an entry's place in its table, and the columns of
-    // the state it leads to at the next position.
-    struct Taken {
-        std::uint32_t position;
-        std::uint32_t next;
-    };
+    // Sixteen bytes, so that a column is found with a shift, and more of
+    // them stay in the nearest cache.
     struct Column {
-        // The first 32 - n binary digits of the share of the column its own
-        // entry keeps, or 2^(32 - n) when it keeps it all (2^n columns).
+        // The column's number in its top n bits (of 2^n columns), then the
+        // first 32 - n binary digits of the share of the column its own entry
+        // keeps, all ones where it keeps it all (and its alias is itself): a
+        // word above it takes the alias, a word equal to it is a tie.
         std::uint32_t threshold;
-        std::array<Taken, 2> taken; // its own entry, and its alias
+        // The columns of the state that its own entry and its alias lead to at the next position.
+        std::array<std::uint32_t, 2> leadsTo;
+        // Their places in their table.
+        std::array<std::uint16_t, 2> position;
+
+        // Own or alias, by index: the choice is a coin toss, which a branch would guess wrong half the time.
+        std::uint32_t next(bool alias) const { return leadsTo[alias]; }
     };
+    // The column `word` draws among choice's (more than one).
+    const Column& drawnColumn(std::uint32_t choice, std::uint32_t word) const
+    {
+        return columns_[(choice >> shiftBits) + (word >> (choice & shiftMask))];
+    }
+
+    // How many names drawNames() draws side by side, and from how many
+    // syllables: shorter names take too little time to gain from it.
+    static constexpr std::size_t lanes = 4;
+    static constexpr std::size_t minSideBySide = 3;
+
     // The position and live state whose columns begin at `firstColumn`.
     struct ColumnsOf {
         std::uint32_t firstColumn;
@@ -115,12 +224,13 @@ private:
     std::vector<WideUnsigned> columnWeights(std::uint32_t position, std::size_t state) const;
     // The share of a column its own entry keeps, a fraction of the draws from
     // its state, without the digits its threshold holds: worked out again,
-    // exactly, in the rare case that needs it. With the fraction's denominator.
+    // exactly, in the rare case that needs it. With the fraction's
+    // denominator; none left where the column keeps it all.
     struct Remainder {
         WideUnsigned numerator;
         const WideUnsigned& denominator;
     };
-    Remainder remainderAfterThreshold(std::uint32_t firstColumn, std::uint32_t column) const;
+    Remainder remainderAfterThreshold(const Column& column) const;
     template <ThirtyTwoBitSource Rng>
     static bool fractionBelow(const Remainder& rest, Rng& rng)
     {
@@ -129,6 +239,9 @@ private:
 
     FilterPaths paths_;
     std::uint32_t start_ = 0;
+    // How many words a name takes, unless it meets a state of one entry at a
+    // position where others draw (or a tie): one a position where some state draws.
+    std::size_t wordsEach_ = 0;
     std::vector<Column> columns_;
     std::vector<ColumnsOf> columnsOf_; // by firstColumn
 };

@@ -6,9 +6,11 @@
 #include "names/draw/random_draw.h"
 #include "names/tables/syllable_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 
 namespace names {
@@ -75,14 +77,22 @@ char* writeFilteredNames(char* out, const NameShape& shape, const Vocabulary<Ent
     const std::span<const Entry> syllables = vocabulary.syllables;
     const std::span<const Entry> endings = vocabulary.endings;
     const LineEndBlock lineEndBlock(lineEnd);
-    std::array<std::uint32_t, maxSyllables> storage{};
-    const std::span<std::uint32_t> positions(storage.data(), shape.leadingSyllables + 1);
-    for (std::uint64_t k = 0; k < shape.names; ++k) {
-        filtered.draw(positions, local);
-        for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
-            out = appendEntry(out, syllables[positions[i]]);
-        out = appendEntry(out, endings[positions.back()]);
-        out = appendLineEnd(out, lineEndBlock);
+    const std::size_t length = shape.leadingSyllables + 1;
+    // The names are drawn some at a time, which lets the draw work on several at once.
+    constexpr std::uint64_t namesAtATime = 64;
+    std::array<std::uint32_t, namesAtATime * maxSyllables> storage{};
+    for (std::uint64_t left = shape.names; left > 0;) {
+        const std::uint64_t names = std::min(left, namesAtATime);
+        const std::span<std::uint32_t> positions(storage.data(), names * length);
+        filtered.drawNames(positions, length, local);
+        for (std::size_t first = 0; first < positions.size(); first += length) {
+            const auto name = positions.subspan(first, length);
+            for (std::uint32_t i = 0; i < shape.leadingSyllables; ++i)
+                out = appendEntry(out, syllables[name[i]]);
+            out = appendEntry(out, endings[name[shape.leadingSyllables]]);
+            out = appendLineEnd(out, lineEndBlock);
+        }
+        left -= names;
     }
     rng = local;
     return out;

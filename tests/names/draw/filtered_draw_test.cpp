@@ -4,6 +4,7 @@
 #include "names/figures/distinct_names.h"
 #include "names/tables/display_form.h"
 #include "names/tables/display_vocabulary.h"
+#include "phonetic_helpers.h"
 #include "platform/core/random_source.h"
 #include "prepared.h"
 
@@ -67,6 +68,19 @@ struct ScriptedWords {
         const std::uint32_t word = words.at(0);
         words.pop_front();
         return word;
+    }
+    std::uint32_t next24() { return next32() >> 8; }
+    float nextFloat() { return static_cast<float>(next24()) * 0x1.0p-24f; }
+};
+
+// The program's source, counting the words it gives.
+struct CountedWords {
+    RandomSource source;
+    std::uint64_t words = 0;
+    std::uint32_t next32()
+    {
+        ++words;
+        return source.next32();
     }
     std::uint32_t next24() { return next32() >> 8; }
     float nextFloat() { return static_cast<float>(next24()) * 0x1.0p-24f; }
@@ -196,6 +210,43 @@ TEST(FilteredDraw, FurtherRandomWordsDecideWhereTheFirstEqualsTheThreshold)
     remainder = 5;
     EXPECT_EQ(WideUnsigned::takeBinaryDigits(remainder, 8, 7), 80u); // 0.1010000
     EXPECT_TRUE(remainder.isZero());
+}
+
+TEST(FilteredDraw, AWordThatEqualsItsThresholdIsDecidedByTheDigitsBeyondIt)
+{
+    // Of seed 25's woman's names of 20 syllables with a letter or more (every
+    // name, drawn under a filter), the 1178th is the first whose draw meets a
+    // word whose digits are its column's threshold: the next word decides,
+    // against the digits of the column's share that the threshold leaves
+    // out. A list decides the same where it draws that name beside others.
+    NameRequest request{NameKind::Woman, 20, 1190, false, {.minLetters = 1}};
+    const auto tables = vocabularyFor(request.kind);
+    CountedWords rng{RandomSource(25)};
+    std::vector<std::uint64_t> words; // after each name
+    std::vector<std::string> names;
+    makeNames(testing_support::prepared(request), rng, [&](const DrawnName& name) {
+        words.push_back(rng.words);
+        std::string text;
+        for (std::size_t i = 0; i < name.syllables(); ++i)
+            text += name.entry(tables, i).text();
+        names.push_back(toDisplay(text));
+        return true;
+    });
+    ASSERT_EQ(names.size(), request.count);
+    EXPECT_EQ(names[1177],
+              "t\u0259ca\u0294\u0294\u0259m\u0313\u010Dusasinpas\u0259nmihihix\u030C\u0259ni"
+              "\u0294\u0259was\u0294\u0259m\u0313cesmax\u030Cslapc\u0313a\u0294");
+    EXPECT_EQ(words[1176], 1177u * 20);
+    EXPECT_EQ(words[1177], 1178u * 20 + 1);
+    EXPECT_EQ(words.back(), request.count * 20 + 1);
+
+    RandomSource listed(25);
+    std::string list;
+    StringSink sink(list);
+    const DisplayVocabulary display(request.kind);
+    makeNames(testing_support::prepared(request), TextForm{display.vocabulary(), LineEnd::Lf}, listed, sink);
+    EXPECT_EQ(testing_support::lines(list, "\n"), names);
+    EXPECT_EQ(listed.next32(), rng.source.next32());
 }
 
 TEST(FilteredDraw, WithoutRepeatsUpToEveryNameThatPasses)

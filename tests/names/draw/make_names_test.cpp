@@ -114,13 +114,24 @@ TEST(MakeNames, OneByOneGivesTheNamesOfTheTextWithTheirEntries)
 {
     // Plain, and without repeats up to every two-syllable woman's name, which
     // takes the draws from the names not yet made; and the same with filters.
+    // A list under a filter draws several names side by side, each from the
+    // words it takes if the names before it take as many as names usually do:
+    // one a position (contain a); none at a position where every state has
+    // one entry (only a, i and l); and of names that take different numbers
+    // (ʔiʔ in 50 to 60 letters: as often as not at 15 syllables, rarely at 20).
     NameRequest filtered{NameKind::Man, 4, 500};
     filtered.filter = {.beginsWith = "ʔ", .maxLetters = 9};
     NameRequest filteredUnique{NameKind::Woman, 2, 60, true};
     filteredUnique.filter = {.endsWith = "c̓aʔ"};
-    for (const NameRequest& request : {NameRequest{NameKind::Man, 3, 500}, NameRequest{NameKind::Woman, 1, 31, true},
-                                       NameRequest{NameKind::Woman, 2, 2759, true},
-                                       NameRequest{NameKind::Man, 2, 3000, true}, filtered, filteredUnique}) {
+    const NameFilter wordsVary{
+        .contains = "ʔiʔ", .only = "a i u ə ʔ y s t l n m w", .minLetters = 50, .maxLetters = 60};
+    for (const NameRequest& request :
+         {NameRequest{NameKind::Man, 3, 500}, NameRequest{NameKind::Woman, 1, 31, true},
+          NameRequest{NameKind::Woman, 2, 2759, true}, NameRequest{NameKind::Man, 2, 3000, true}, filtered,
+          filteredUnique, NameRequest{NameKind::Man, 20, 500, false, {.contains = "a"}},
+          NameRequest{NameKind::Man, 4, 500, false, {.only = "a i l"}},
+          NameRequest{NameKind::Man, 15, 2000, false, wordsVary},
+          NameRequest{NameKind::Man, 20, 2000, false, wordsVary}}) {
         SCOPED_TRACE(std::to_string(request.syllables) + " syllables, " + std::to_string(request.count));
         const auto text = lines(listOf(request, 9), "\n");
         EXPECT_EQ(drawnNamesOf(request, 9), text);

@@ -32,6 +32,8 @@ const NameFilter everyFilter[] = {
     {.minLetters = 9},
     {.beginsWith = "t", .endsWith = "n", .contains = "a", .maxLetters = 8},
     {.beginsWith = "\u0294", .avoid = "c\u0313"},
+    {.endsWith = "li"}, // lili among them, which matches twice
+    {.endsWith = "li", .contains = "lil"},
     {.contains = "i", .only = "a"}, // nothing passes
 };
 

@@ -256,6 +256,11 @@ TEST(NameFilter, ComparesLetterByLetter)
         {"k\u0313\u02B7a\u0294", {.minLetters = 3, .maxLetters = 3}, true},
         {"k\u0313\u02B7a\u0294", {.maxLetters = 2}, false},
         {"k\u0313\u02B7a\u0294", {.minLetters = 4}, false},
+        // The ending read on past a whole match, and a text whose end begins it again.
+        {"lili", {.endsWith = "li"}, true},
+        {"lilil", {.endsWith = "lil"}, true},
+        {"lilis", {.endsWith = "lil"}, false},
+        {"lili", {.endsWith = "li", .contains = "lil"}, true},
         {"\u0294a\u0294a\u0294", {.endsWith = "a\u0294a\u0294", .contains = "\u0294a\u0294a"}, true},
         {"nanas", {.endsWith = "nas"}, true},
         // A list of letters takes separators, and avoiding a letter outweighs allowing it.

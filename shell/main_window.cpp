@@ -49,6 +49,9 @@ constexpr ControlPlace kLayout[] = {
     {"cmdMakeNames", 4320, 1200, 1575, 555}, {"Command1", 4440, 120, 1335, 375},
     {"txtNameList", 360, 1800, 5655, 9375},
 };
+// On the reference desktop "Woman's name" runs on towards "Man's name"; the
+// other captions fit their twips.
+constexpr ReferenceWidth kReferenceWidths[] = {{"Option1(1)", 118}};
 
 // Lists longer than this take long enough to fill that the wait cursor shows.
 constexpr std::uint64_t kQuickListNames = 20'000;
@@ -99,7 +102,7 @@ MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     setWindowIcon(appIcon());
     createControls();
     createMenu();
-    scale_ = layOutForCaptions(*this, kClientWidth, kLayout);
+    scale_ = layOutForCaptions(*this, kClientWidth, kLayout, kReferenceWidths);
     connectSignals();
     placeOnScreen(scale_);
     makeNamesButton_->setFocus();

@@ -2,6 +2,7 @@
 
 #include "names/draw/make_names.h"
 #include "names/draw/typed_request.h"
+#include "names/tables/display_vocabulary.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
@@ -270,7 +271,8 @@ void MainWindow::makeNames()
     const bool mansName = mansName_->isChecked();
     names::NameRequest request
         = names::requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
-    const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
+    // Converted to display form at the first list, not while the window starts.
+    const names::DisplayVocabulary& vocabulary = names::displayVocabulary(request.kind);
     // The filter was checked for the kind and syllables of its time; the
     // fields may have changed since.
     request.filter = filter_;

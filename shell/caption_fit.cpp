@@ -61,8 +61,7 @@ TwipsScale shortfall(const std::vector<QWidget*>& controls, int clientRight)
 } // namespace
 
 // Each caption's own font counts: the bold "MS Sans Serif" is whatever the
-// system puts in its place. A list that scrolls has no caption to fit, and
-// its font (the phonetic one) is its own.
+// system puts in its place.
 bool atReferenceDesktop(const QWidget& window, std::span<const ControlPlace> layout)
 {
     const QLatin1String referenceFamily("DejaVu Sans");

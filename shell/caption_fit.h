@@ -25,7 +25,8 @@ struct ReferenceWidth {
 
 // The desktop the twips were written for: DejaVu Sans at 9 points (a Linux
 // desktop's font where nothing else is set), Qt's Fusion style, 96 dots per
-// inch, in every control of `window`. There the geometry needs no growing,
+// inch, in every control of `layout` but a list that scrolls, which has no
+// caption and a font of its own. There the geometry needs no growing,
 // and the captions that widen take the widths their window's table gives (a
 // test measures them there).
 bool atReferenceDesktop(const QWidget& window, std::span<const ControlPlace> layout);

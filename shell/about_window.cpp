@@ -114,7 +114,7 @@ AboutWindow::AboutWindow(QScreen* screen)
     createControls();
     load();
     showTitleInReadableColours();
-    const TwipsScale scale = layOutForCaptions(*this, kClientWidth, kLayout);
+    const TwipsScale scale = layOutForCaptions(*this, kClientWidth, kLayout, {});
     // The picture sizes itself to the icon; the notes fit their labels.
     icon_->adjustSize();
     fitNotes({description_, stressNote_, duplicatesNote_});

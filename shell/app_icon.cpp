@@ -4,11 +4,11 @@
 #include <QResource>
 
 #include <array>
-#include <cstring>
 
 // The icon comes as bare pixels, drawn from its SVG at build time at the
-// sizes below (see CMakeLists.txt): showing it decodes nothing, so no image
-// or SVG library loads while the program starts.
+// sizes below (see CMakeLists.txt) in the format the X11 window property
+// takes: showing it decodes and converts nothing, so no image or SVG library
+// loads while the program starts.
 
 namespace shell {
 namespace {
@@ -17,14 +17,18 @@ constexpr std::array drawnSizes{16, 24, 32, 48, 64, 128};
 
 QImage drawnIcon(int size)
 {
-    const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
-    QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
-    // Copied: the resource's bytes need not lie on the four-byte bounds an image's rows do.
-    if (pixels.size() == image.sizeInBytes())
-        std::memcpy(image.bits(), pixels.data(), static_cast<size_t>(image.sizeInBytes()));
-    else
-        image.fill(Qt::transparent);
-    return image;
+    const QResource pixels(QStringLiteral(":/icons/%1.argb32").arg(size));
+    const auto* bytes = reinterpret_cast<const uchar*>(pixels.data());
+    const qsizetype rowBytes = qsizetype(size) * 4;
+    if (pixels.size() != rowBytes * size) {
+        QImage blank(size, size, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    // The resource's bytes stay where the program holds them; an image reads
+    // them in place where they lie on the four-byte bounds its pixels need.
+    const QImage inPlace(bytes, size, size, rowBytes, QImage::Format_ARGB32);
+    return reinterpret_cast<quintptr>(bytes) % alignof(quint32) == 0 ? inPlace : inPlace.copy();
 }
 
 } // namespace
@@ -51,8 +55,10 @@ QPixmap appIconPixmap(int size, qreal devicePixelRatio)
 QIcon appIcon()
 {
     QIcon icon;
+    // Kept as they are: a pixmap would otherwise take the premultiplied
+    // format for painting, which the window system's property is not in.
     for (int size : drawnSizes)
-        icon.addPixmap(QPixmap::fromImage(drawnIcon(size)));
+        icon.addPixmap(QPixmap::fromImage(drawnIcon(size), Qt::NoFormatConversion));
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/caption_fit.h"
 
+#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,22 +58,22 @@ TwipsScale shortfall(const std::vector<QWidget*>& controls, int clientRight)
     return more;
 }
 
-// The desktop the twips were written for: DejaVu Sans at 9 points (a Linux
-// desktop's font where nothing else is set), Qt's Fusion style, 96 dots per
-// inch. There the geometry needs no growing (a test checks it), and the start
-// measures only the captions that may widen. Each control's own font counts
-// too: the bold "MS Sans Serif" is whatever the system puts in its place.
-bool atReferenceDesktop(const QWidget& window, const std::vector<QWidget*>& controls)
+} // namespace
+
+// Each caption's own font counts: the bold "MS Sans Serif" is whatever the
+// system puts in its place.
+bool atReferenceDesktop(const QWidget& window, std::span<const ControlPlace> layout)
 {
     const QLatin1String referenceFamily("DejaVu Sans");
     if (window.font().pointSizeF() != 9 || window.logicalDpiX() != 96 || window.logicalDpiY() != 96
         || window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return false;
-    return std::all_of(controls.begin(), controls.end(),
-                       [&](const QWidget* control) { return QFontInfo(control->font()).family() == referenceFamily; });
+    return std::all_of(layout.begin(), layout.end(), [&](const ControlPlace& place) {
+        const QWidget* control = controlAt(window, place);
+        return !control || qobject_cast<const QAbstractScrollArea*>(control)
+            || QFontInfo(control->font()).family() == referenceFamily;
+    });
 }
-
-} // namespace
 
 QSize captionSize(const QWidget& control)
 {
@@ -95,19 +96,28 @@ QSize captionSize(const QWidget& control)
     return {};
 }
 
-TwipsScale layOutForCaptions(QWidget& window, int clientWidth, std::span<const ControlPlace> layout)
+TwipsScale layOutForCaptions(QWidget& window, int clientWidth, std::span<const ControlPlace> layout,
+                             std::span<const ReferenceWidth> referenceWidths)
 {
+    TwipsScale scale;
+    applyLayout(window, layout, scale);
+    if (atReferenceDesktop(window, layout)) {
+        for (const ReferenceWidth& reference : referenceWidths) {
+            auto* control = window.findChild<QWidget*>(QLatin1String(reference.objectName));
+            Q_ASSERT_X(control, "layOutForCaptions", reference.objectName);
+            if (control)
+                control->resize(reference.pixels, control->height());
+        }
+        return scale;
+    }
+
     std::vector<QWidget*> controls;
     for (const ControlPlace& place : layout)
         if (QWidget* control = controlAt(window, place))
             controls.push_back(control);
-
     // Pixels are whole: a scale may leave a caption a pixel short, and the
     // next round makes it up.
-    TwipsScale scale;
-    applyLayout(window, layout, scale);
-    const int rounds = atReferenceDesktop(window, controls) ? 0 : 4;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < 4; ++round) {
         const TwipsScale more = shortfall(controls, twipsSize(window, clientWidth, 0, scale).width());
         if (more == TwipsScale{})
             break;

@@ -2,6 +2,7 @@
 
 #include "names/draw/make_names.h"
 #include "names/draw/typed_request.h"
+#include "names/tables/display_vocabulary.h"
 #include "platform/qt/locale_number.h"
 #include "shell/about_window.h"
 #include "shell/app_icon.h"
@@ -49,6 +50,9 @@ constexpr ControlPlace kLayout[] = {
     {"cmdMakeNames", 4320, 1200, 1575, 555}, {"Command1", 4440, 120, 1335, 375},
     {"txtNameList", 360, 1800, 5655, 9375},
 };
+// On the reference desktop "Woman's name" runs on towards "Man's name"; the
+// other captions fit their twips.
+constexpr ReferenceWidth kReferenceWidths[] = {{"Option1(1)", 118}};
 
 // Lists longer than this take long enough to fill that the wait cursor shows.
 constexpr std::uint64_t kQuickListNames = 20'000;
@@ -99,7 +103,7 @@ MainWindow::MainWindow(platform::PrintTarget printTarget, QWidget* parent)
     setWindowIcon(appIcon());
     createControls();
     createMenu();
-    scale_ = layOutForCaptions(*this, kClientWidth, kLayout);
+    scale_ = layOutForCaptions(*this, kClientWidth, kLayout, kReferenceWidths);
     connectSignals();
     placeOnScreen(scale_);
     makeNamesButton_->setFocus();
@@ -267,7 +271,8 @@ void MainWindow::makeNames()
     const bool mansName = mansName_->isChecked();
     names::NameRequest request
         = names::requestFor(limited.count, limited.syllables, mansName ? names::NameKind::Man : names::NameKind::Woman);
-    const names::DisplayVocabulary& vocabulary = mansName ? manVocabulary_ : womanVocabulary_;
+    // Converted to display form at the first list, not while the window starts.
+    const names::DisplayVocabulary& vocabulary = names::displayVocabulary(request.kind);
     // The filter was checked for the kind and syllables of its time; the
     // fields may have changed since.
     request.filter = filter_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "names/tables/display_vocabulary.h"
 #include "names/tables/name_filter.h"
 #include "platform/core/random_source.h"
 #include "platform/qt/widget_printer.h"
@@ -73,9 +72,6 @@ private:
     names::NameFilter filter_; // off until the user sets one
     platform::PrintTarget printTarget_;
     platform::RandomSource random_;
-    // The four tables in display form, converted once.
-    const names::DisplayVocabulary manVocabulary_{names::NameKind::Man};
-    const names::DisplayVocabulary womanVocabulary_{names::NameKind::Woman};
     // Opened by "Information"; deletes itself when closed.
     QPointer<AboutWindow> about_;
 };

@@ -33,4 +33,14 @@ DisplayVocabulary::DisplayVocabulary(NameKind kind)
     endings_ = toDisplay(tables.endings);
 }
 
+const DisplayVocabulary& displayVocabulary(NameKind kind)
+{
+    if (kind == NameKind::Man) {
+        static const DisplayVocabulary man(NameKind::Man);
+        return man;
+    }
+    static const DisplayVocabulary woman(NameKind::Woman);
+    return woman;
+}
+
 } // namespace names

@@ -22,4 +22,8 @@ private:
     std::vector<DisplaySyllable> endings_;
 };
 
+// The tables of `kind` in display form, converted on first use and kept for
+// the rest of the run.
+const DisplayVocabulary& displayVocabulary(NameKind kind);
+
 } // namespace names

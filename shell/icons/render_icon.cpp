@@ -1,10 +1,11 @@
 // render_icon: draws an SVG icon into a square picture of the given size, so
 // the fixed-size icons always follow the one drawn source. A TARGET ending in
-// .rgba gets the bare pixels, row by row, four bytes each (red, green, blue,
-// alpha, premultiplied), which the program shows without decoding anything;
-// any other TARGET gets a PNG.
+// .argb32 gets the bare pixels, row by row, as a QImage of Qt's ARGB32 format
+// holds them in this machine's memory (not premultiplied, the form the X11
+// window property takes), which the program shows without decoding or
+// converting anything; any other TARGET gets a PNG.
 //
-// usage: render_icon SOURCE.svg SIZE TARGET.png|TARGET.rgba
+// usage: render_icon SOURCE.svg SIZE TARGET.png|TARGET.argb32
 
 #include <QFile>
 #include <QImage>
@@ -17,7 +18,7 @@
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fputs("usage: render_icon SOURCE.svg SIZE TARGET.png|TARGET.rgba\n", stderr);
+        std::fputs("usage: render_icon SOURCE.svg SIZE TARGET.png|TARGET.argb32\n", stderr);
         return 2;
     }
     bool sizeOk = false;
@@ -42,16 +43,16 @@ int main(int argc, char* argv[])
     painter.end();
 
     const QString target = QString::fromLocal8Bit(argv[3]);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     bool written = false;
-    if (target.endsWith(QLatin1String(".rgba"))) {
-        const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (target.endsWith(QLatin1String(".argb32"))) {
         QFile file(target);
         written = file.open(QIODevice::WriteOnly)
             && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes())
                 == pixels.sizeInBytes()
             && file.flush();
     } else {
-        written = image.convertToFormat(QImage::Format_ARGB32).save(target, "PNG");
+        written = pixels.save(target, "PNG");
     }
     if (!written) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);

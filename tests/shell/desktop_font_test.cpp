@@ -4,6 +4,7 @@
 // list that gave up height reaches down to its margin. At 9 pt, the font the
 // windows were laid out for, the twips hold exactly.
 #include "shell/about_window.h"
+#include "shell/caption_fit.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"
 #include "window_checks.h"
@@ -89,9 +90,10 @@ private slots:
             QCOMPARE(about.size(), shell::twipsSize(about, 5730, 5550));
     }
 
-    // On the desktop the twips were written for, the start does not measure
-    // whether the windows must grow; measured, they would lie just the same.
-    // (The same font asked for by its pixels is measured.)
+    // On the desktop the twips were written for, the start measures nothing
+    // and takes the widened captions' widths from the windows' tables;
+    // measured, the windows would lie just the same. (The same font asked
+    // for by its pixels is measured.)
     void theReferenceDesktopNeedsNoMeasuring()
     {
         if (!qFuzzyCompare(QApplication::primaryScreen()->logicalDotsPerInch(), 96.0))
@@ -113,6 +115,9 @@ private slots:
         byPoints.setPointSizeF(9);
         QFont byPixels(QStringLiteral("DejaVu Sans"));
         byPixels.setPixelSize(12);
+        QApplication::setFont(byPoints);
+        if (!shell::atReferenceDesktop(shell::MainWindow(), mainLayout))
+            QSKIP("DejaVu Sans is not every control's font here");
         QCOMPARE(bothWindows(byPoints), bothWindows(byPixels));
     }
 

@@ -112,9 +112,7 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
     std::sort(columnsOf_.begin(), columnsOf_.end(),
               [](const ColumnsOf& a, const ColumnsOf& b) { return a.firstColumn < b.firstColumn; });
     start_ = choices[0][0];
-    for (const auto& states : choices)
-        if (std::any_of(states.begin(), states.end(), drawsAWord))
-            ++wordsEach_;
+    wordsEach_ = static_cast<std::size_t>(std::count(choosesAt_.begin(), choosesAt_.end(), true));
 }
 
 std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, std::size_t state) const

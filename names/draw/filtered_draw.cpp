@@ -62,6 +62,12 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
     if (!passesAny())
         return;
     const std::uint32_t leading = paths_.leading();
+    for (std::uint32_t position = 0; position <= leading; ++position) {
+        bool chooses = false;
+        for (std::size_t state = 0; state < paths_.liveStates(position) && !chooses; ++state)
+            chooses = paths_.steps(position, state).size() > 1;
+        choosesAt_.push_back(chooses);
+    }
     // Where each position's states begin, then their columns, the last
     // position's first, so that each column can say where its entry leads.
     std::vector<std::vector<std::uint32_t>> choices(leading + 2);
@@ -86,7 +92,7 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
             };
             const auto table = exactAliasTable(weights, total);
             for (std::uint32_t j = 0; j < table.size(); ++j) {
-                // A single column is taken without a word.
+                // A single column is taken without a word: no state at this position chooses.
                 std::uint32_t threshold = 0;
                 if (digits < 32) {
                     std::uint32_t share = (1u << digits) - 1;
@@ -106,9 +112,7 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
     std::sort(columnsOf_.begin(), columnsOf_.end(),
               [](const ColumnsOf& a, const ColumnsOf& b) { return a.firstColumn < b.firstColumn; });
     start_ = choices[0][0];
-    for (const auto& states : choices)
-        if (std::any_of(states.begin(), states.end(), drawsAWord))
-            ++wordsEach_;
+    wordsEach_ = static_cast<std::size_t>(std::count(choosesAt_.begin(), choosesAt_.end(), true));
 }
 
 std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, std::size_t state) const
@@ -116,7 +120,7 @@ std::vector<WideUnsigned> FilteredDraw::columnWeights(std::uint32_t position, st
     std::vector<WideUnsigned> weights;
     for (const auto& step : paths_.steps(position, state))
         weights.push_back(paths_.draws(position + 1, step.next) * paths_.entries(position)[step.entry].tally.times);
-    weights.resize(std::bit_ceil(weights.size()));
+    weights.resize(std::max<std::size_t>(std::bit_ceil(weights.size()), choosesAt_[position] ? 2 : 1));
     return weights;
 }
 

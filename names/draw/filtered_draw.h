@@ -46,7 +46,10 @@ bool fractionBelow(WideUnsigned remainder, const WideUnsigned& denominator, Rng&
 // decides all but about one draw in 2^25; further words decide those. An
 // entry listed several times is drawn at its first place: its text is the
 // same. Each column holds where its entries lead, so that a name's draws
-// follow one another with one load each.
+// follow one another with one load each. A state of one entry takes a word
+// too where another state at its position chooses (its second column keeps
+// nothing and gives way to the first): so every name takes the same number of
+// words, one a position where some state chooses, and more only at a tie.
 class FilteredDraw {
 public:
     // Throws FilterTooIntricate as FilterPaths does.
@@ -86,38 +89,30 @@ public:
     // Each position's draw waits for the load of the one before, which says
     // where it draws from; the longer the names, the more columns, the fewer
     // of them in the nearest cache, and the longer each wait. So names are
-    // drawn four at a time, side by side, each from where its words begin if
-    // the names before it take as many words as names usually do: one a
-    // position, but none where every state has one entry (a name that meets
-    // a state of one entry among others takes fewer, and a tie with a
-    // threshold more). The names up to the first whose guess was wrong are
-    // kept, the first always, and the next four begin where they end. Where
-    // the guesses keep too few names (the names take different numbers of
-    // words), the rest are drawn one by one.
+    // drawn four at a time, side by side, each from where its words begin:
+    // every name takes as many, unless it meets a tie with a threshold. The
+    // names before the first that met one are kept, and the next four begin
+    // where they end; a name that meets a tie first is drawn alone.
     template <ThirtyTwoBitSource Rng>
     void drawNames(std::span<std::uint32_t> positions, std::size_t syllables, Rng& rng) const
     {
         Rng source = rng; // in registers, as in writeNames()
         const std::size_t names = positions.size() / syllables;
         std::size_t done = 0;
-        auto worthIt = [&, batches = std::size_t{0}]() mutable {
-            // After a few batches, at least two and a half names a batch.
-            return ++batches <= 4 || 2 * done >= 5 * (batches - 1);
-        };
-        // The words of the four guesses (no name takes more without a tie),
-        // from the source on, and the source past them; while the four draw,
+        // The words of the four names (unless one meets a tie), from the
+        // source on, and the source past them; while the four draw,
         // the words after them, for the next four where these are all kept.
-        const std::size_t guessedWords = lanes * wordsEach_;
+        const std::size_t wordsOfFour = lanes * wordsEach_;
         std::array<std::array<std::uint32_t, lanes * maxSyllables>, 2> buffers;
         std::size_t current = 0;
         bool wordsReady = false;
         Rng past = source;
-        while (syllables >= minSideBySide && names - done >= lanes && worthIt()) {
+        while (syllables >= minSideBySide && names - done >= lanes) {
             auto& words = buffers[current];
             auto& following = buffers[1 - current];
             if (!wordsReady) {
                 past = source;
-                for (std::size_t k = 0; k < guessedWords; ++k)
+                for (std::size_t k = 0; k < wordsOfFour; ++k)
                     words[k] = past.next32();
             }
             Rng after = past;
@@ -148,16 +143,11 @@ public:
                 }
             }
 
-            // The names whose words began where guessed, and the words the last took.
+            // The names before the first that met a tie: their words began where the draw took them.
             std::size_t kept = 0;
-            std::size_t used = 0;
-            while (kept < lanes && !tied[kept]) {
-                used = static_cast<std::size_t>(nextWord[kept] - &words[kept * wordsEach_]);
+            while (kept < lanes && !tied[kept])
                 ++kept;
-                if (used != wordsEach_)
-                    break;
-            }
-            wordsReady = kept == lanes && used == wordsEach_;
+            wordsReady = kept == lanes;
             if (wordsReady) {
                 source = past;
                 past = after;
@@ -166,7 +156,7 @@ public:
                 draw(std::span(out, syllables), source); // a tie in the first name, broken one word at a time
                 kept = 1;
             } else
-                for (std::size_t skip = (kept - 1) * wordsEach_ + used; skip > 0; --skip)
+                for (std::size_t skip = kept * wordsEach_; skip > 0; --skip)
                     source.next32();
             done += kept;
         }
@@ -179,7 +169,7 @@ private:
     // A position and state's columns, in one word: the first column's index
     // shifted up by shiftBits, and the digits of its columns' thresholds (32
     // less the bits that draw one of its 2^n columns), or 0 for a single
-    // column, where nothing is drawn.
+    // column (where no state at the position chooses), where nothing is drawn.
     static constexpr std::uint32_t shiftBits = 5;
     static constexpr std::uint32_t shiftMask = (1u << shiftBits) - 1;
     static bool drawsAWord(std::uint32_t choice) { return (choice & shiftMask) > 0; }
@@ -239,9 +229,10 @@ private:
 
     FilterPaths paths_;
     std::uint32_t start_ = 0;
-    // How many words a name takes, unless it meets a state of one entry at a
-    // position where others draw (or a tie): one a position where some state draws.
+    // How many words a name takes, unless it meets a tie: one a position where some state chooses.
     std::size_t wordsEach_ = 0;
+    // By position: whether some state there has more than one entry to choose from.
+    std::vector<bool> choosesAt_;
     std::vector<Column> columns_;
     std::vector<ColumnsOf> columnsOf_; // by firstColumn
 };

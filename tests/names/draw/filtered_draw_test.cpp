@@ -249,6 +249,39 @@ TEST(FilteredDraw, AWordThatEqualsItsThresholdIsDecidedByTheDigitsBeyondIt)
     EXPECT_EQ(listed.next32(), rng.source.next32());
 }
 
+TEST(FilteredDraw, EveryNameTakesOneWordAPositionWhereSomeStateChooses)
+{
+    // Also where the name meets a state of one entry there (ʔiʔ in 50 to 60
+    // letters, as often as not at 15 syllables), so that a list can draw
+    // names side by side, each from where its words begin; none at a position
+    // where every state has one entry (a man's ending of only a, i and l).
+    const NameFilter wordsVary{
+        .contains = "ʔiʔ", .only = "a i u ə ʔ y s t l n m w", .minLetters = 50, .maxLetters = 60};
+    const struct {
+        std::uint32_t syllables;
+        NameFilter filter;
+        std::uint64_t words;
+    } cases[] = {
+        {20, {.contains = "a"}, 20},
+        {15, wordsVary, 15},
+        {20, wordsVary, 20},
+        {4, {.only = "a i l"}, 3},
+    };
+    for (const auto& c : cases) {
+        const NameRequest request{NameKind::Man, c.syllables, 500, false, c.filter};
+        const auto prepared = testing_support::prepared(request);
+        SCOPED_TRACE(prepared.describe());
+        CountedWords rng{RandomSource(7)};
+        std::uint64_t names = 0;
+        makeNames(prepared, rng, [&](const DrawnName&) {
+            ++names;
+            EXPECT_EQ(rng.words, names * c.words);
+            return rng.words == names * c.words;
+        });
+        EXPECT_EQ(names, request.count);
+    }
+}
+
 TEST(FilteredDraw, WithoutRepeatsUpToEveryNameThatPasses)
 {
     // All the names that pass, each once, then no more: the draws from the

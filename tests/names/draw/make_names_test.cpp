@@ -114,11 +114,11 @@ TEST(MakeNames, OneByOneGivesTheNamesOfTheTextWithTheirEntries)
 {
     // Plain, and without repeats up to every two-syllable woman's name, which
     // takes the draws from the names not yet made; and the same with filters.
-    // A list under a filter draws several names side by side, each from the
-    // words it takes if the names before it take as many as names usually do:
-    // one a position (contain a); none at a position where every state has
-    // one entry (only a, i and l); and of names that take different numbers
-    // (ʔiʔ in 50 to 60 letters: as often as not at 15 syllables, rarely at 20).
+    // A list under a filter draws several names side by side, each from
+    // where its words begin: one a position (contain a); none at a position
+    // where every state has one entry (only a, i and l); one at a state of
+    // one entry where another state at its position chooses (ʔiʔ in 50 to 60
+    // letters: as often as not at 15 syllables, rarely at 20).
     NameRequest filtered{NameKind::Man, 4, 500};
     filtered.filter = {.beginsWith = "ʔ", .maxLetters = 9};
     NameRequest filteredUnique{NameKind::Woman, 2, 60, true};

@@ -102,9 +102,9 @@ WEB_PORT ?= 8000
 run-web: web ## build the web page and serve it on this machine (WEB_PORT=8000)
 	/usr/bin/python3 web/serve.py build/web --port $(WEB_PORT)
 
-# The web page in headless Chromium (part of make test).
-web-test: web ## the web page's tests in headless Chromium
-	ctest --preset web
+# The web page in Chromium, Firefox and WebKit, a test each, side by side (part of make test).
+web-test: web ## the web page's tests in Chromium, Firefox and WebKit
+	ctest --preset web -j $(JOBS)
 
 # The web page's figures (see docs/performance.md): the core's speed in WebAssembly
 # under node beside the native build's, in one run; click to list shown in

@@ -108,11 +108,12 @@ web-test: web ## the web page's tests in Chromium, Firefox and WebKit
 
 # The web page's figures (see docs/performance.md): the core's speed in WebAssembly
 # under node beside the native build's, in one run; click to list shown in
-# headless Chromium; the bytes of a first visit.
-bench-web: web ## the web page's figures: the core in WebAssembly, the page in Chromium, a first visit's bytes
+# headless Chromium; the bytes of a first visit; Lighthouse's scores on a phone and a desktop.
+bench-web: web ## the web page's figures: the core in WebAssembly, the page in Chromium, a first visit's bytes, Lighthouse
 	$(MAKE) build PRESET=release
 	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
 	/usr/bin/python3 bench/web_page_bench.py build/web
+	/usr/bin/python3 bench/web_lighthouse.py build/web
 
 # Windows, cross-built here with MinGW-w64 and run under Wine; see docs/windows.md.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20

@@ -17,8 +17,8 @@ help: ## list the targets, a line each
 
 # The formatting and layering checks, then every test in the development
 # build, clang-tidy over that build, every test again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the web page's tests in a headless
-# browser, then every Windows test under Wine (on a fresh machine this first
+# and UndefinedBehaviorSanitizer, then the web page's tests in Chromium,
+# Firefox and WebKit, then every Windows test under Wine (on a fresh machine this first
 # makes Qt for Windows).
 test: format-check layers ## every check and test: formatting, layers, dev, clang-tidy, sanitizers, the web page, Windows
 	$(MAKE) check PRESET=dev

@@ -56,7 +56,7 @@ LINKS = [
     ("man", 5, 1000, "1234567890123456789"),
 ]
 
-# Chromium's locale for each of the cases' locales.
+# The browser's locale for each of the cases' locales.
 LOCALES = {"en_US": "en-US", "de_DE": "de-DE", "ar_EG": "ar-EG", "fa_IR": "fa-IR"}
 
 SCREENS = [
@@ -374,7 +374,7 @@ def check_make_names_draws_a_fresh_seed(page, args):
 def check_fields(page, args):
     cases = json.loads(pathlib.Path(args.cases).read_text(encoding="utf-8"))["cases"]
     for case in cases:
-        page.cdp("Emulation.setLocaleOverride", {"locale": LOCALES[case["locale"]]})
+        page.driver.set_locale(LOCALES[case["locale"]])
         page.open()
         page.set_field("count", case["count"])
         page.set_field("syllables", case["syllables"])
@@ -387,7 +387,7 @@ def check_fields(page, args):
         assert int(params["syllables"]) == case["leadingSyllables"] + 1, f"{what}: {params}"
         expected = tool_names(args.cli, "woman", params["syllables"], params["count"], params["seed"])
         assert names == expected, f"{what}: not the tool's names"
-    page.cdp("Emulation.setLocaleOverride", {})
+    page.driver.set_locale()
 
 
 def check_bad_links(page, args):
@@ -672,13 +672,16 @@ CHECKS = [
     check_offline,
 ]
 
-# What only Chromium can be asked to do; every other check runs in each engine.
-CHROMIUM_ONLY = {
-    check_fields: "the locale is switched at run time through Chromium's DevTools protocol",
-    check_copy: "reading the clipboard back needs a permission only Chromium's DevTools protocol grants a test",
-    check_installs_as_an_app: "the installability check is Chromium's: Firefox and WebKitGTK install no web apps",
+# The checks that some engines cannot be asked to do: the engines that can, and why; every other check
+# runs in each engine.
+NOT_EVERY_ENGINE = {
+    check_fields: (["chromium", "firefox"], "WebKitWebDriver cannot switch the locale at run time"),
+    check_copy: (["chromium"], "reading the clipboard back needs a permission only Chromium's DevTools protocol "
+                               "grants a test"),
+    check_installs_as_an_app: (["chromium"], "the installability check is Chromium's: Firefox and WebKitGTK "
+                                             "install no web apps"),
     # Firefox prints over BiDi too, but its PDF's text gives the font's ʷ as Ÿ, so the names cannot be read back.
-    check_print: "printing to a PDF is Chromium's DevTools protocol's",
+    check_print: (["chromium"], "printing to a PDF is Chromium's DevTools protocol's"),
 }
 
 
@@ -702,8 +705,9 @@ def main():
         for check in CHECKS:
             if args.only and args.only not in check.__name__:
                 continue
-            if args.engine != "chromium" and check in CHROMIUM_ONLY:
-                print(f"SKIP {check.__name__}: {CHROMIUM_ONLY[check]}", flush=True)
+            engines, reason = NOT_EVERY_ENGINE.get(check, (None, ""))
+            if engines and args.engine not in engines:
+                print(f"SKIP {check.__name__}: {reason}", flush=True)
                 continue
             started = time.monotonic()
             try:

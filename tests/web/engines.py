@@ -9,7 +9,8 @@
 Each is a driver with Selenium's calls the checks use (execute_script,
 find_element, ActionChains, ...) and a few of its own, which each engine
 does its way: set_screen (a phone, a laptop), with_color_scheme (light or
-dark), whole_page_screenshot, errors and allow_downloads.
+dark), set_locale (not WebKit), whole_page_screenshot, errors and
+allow_downloads.
 """
 
 import asyncio
@@ -93,6 +94,9 @@ class ChromiumDriver(webdriver.Chrome):
         )
         return self
 
+    def set_locale(self, locale=None):
+        self.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale} if locale else {})
+
     def whole_page_screenshot(self, path):
         shot = self.execute_cdp_cmd("Page.captureScreenshot", {"captureBeyondViewport": True})["data"]
         pathlib.Path(path).write_bytes(base64.b64decode(shot))
@@ -131,19 +135,21 @@ class WebKitDriver(webdriver.WebKitGTK):
         (self.profile / "user-dirs.dirs").write_text(f'XDG_DOWNLOAD_DIR="{self.downloads}"\n', encoding="utf-8")
         os.environ["XDG_CONFIG_HOME"] = str(self.profile)
         super().__init__(options=options)
+        self.scheme = scheme
         self.set_script_timeout(PATIENCE)
-        self.frame_size = None
-        self.set_screen(*WINDOW)
+        self.set_screen()
 
     def set_screen(self, width=None, height=None, scale=1):
         """WebKitGTK draws at the screen's scale: a zoomed screen is its size in CSS pixels at scale 1."""
-        width, height = (width, height) if width else WINDOW
-        self.frame_size = (width, height) if width < 447 else None
+        self.screen = (width, height) if width else WINDOW
+        width, height = self.screen
+        self.frame_size = self.screen if width < 447 else None
         # The window's inside is the screen, or holds the frame.
         self.get("about:blank")
         rect = self.get_window_rect()
         inner = self.execute_script("return [innerWidth, innerHeight]")
-        self.set_window_rect(width=max(width, 447) + rect["width"] - inner[0], height=height + rect["height"] - inner[1])
+        self.set_window_rect(width=max(width, 447) + rect["width"] - inner[0],
+                             height=height + rect["height"] - inner[1])
 
     def get(self, url):
         if not self.frame_size or url == "about:blank":
@@ -154,11 +160,11 @@ class WebKitDriver(webdriver.WebKitGTK):
         self.switch_to.frame(self.execute_script(FRAME, url, *self.frame_size))
 
     def with_color_scheme(self, scheme):
-        screen = self.frame_size
+        if scheme == self.scheme:
+            return self
         self.quit()
         driver = WebKitDriver(self.profile, scheme)
-        if screen:
-            driver.set_screen(*screen)
+        driver.set_screen(*self.screen)
         return driver
 
     def save_screenshot(self, path):
@@ -195,7 +201,8 @@ class BidiElement(WebElement):
         self._parent.perform_actions([{
             "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
             "actions": [
-                {"type": "pointerMove", "x": 0, "y": 0, "origin": {"type": "element", "element": {"sharedId": self.id}}},
+                {"type": "pointerMove", "x": 0, "y": 0,
+                 "origin": {"type": "element", "element": {"sharedId": self.id}}},
                 {"type": "pointerDown", "button": 0},
                 {"type": "pointerUp", "button": 0},
             ],
@@ -206,7 +213,8 @@ class BidiElement(WebElement):
         self._call("""function () {
             if (document.activeElement === this) return;
             this.focus();
-            if (['text', 'search', 'textarea'].includes(this.type)) this.setSelectionRange(this.value.length, this.value.length);
+            if (['text', 'search', 'textarea'].includes(this.type))
+                this.setSelectionRange(this.value.length, this.value.length);
         }""")
         keys = [{"type": kind, "value": key} for key in text for kind in ("keyDown", "keyUp")]
         self._parent.perform_actions([{"type": "key", "id": "keyboard", "actions": keys}])
@@ -243,7 +251,8 @@ class FirefoxDriver:
         self.last_id = 0
         self.log = []
         self.script_timeout = PATIENCE
-        self.command("session.new", {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": {"default": "ignore"}}}})
+        self.command("session.new",
+                     {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": {"default": "ignore"}}}})
         self.command("session.subscribe", {"events": ["log.entryAdded"]})
         # A window of its own: the one Firefox opens at its start never has the focus, nor its page focus events.
         first = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
@@ -396,6 +405,9 @@ class FirefoxDriver:
         self.command("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": width, "height": height}, "devicePixelRatio": scale,
         })
+
+    def set_locale(self, locale=None):
+        self.command("emulation.setLocaleOverride", {"locale": locale, "contexts": [self.context]})
 
     def with_color_scheme(self, scheme):
         if scheme == self.scheme:

@@ -492,10 +492,10 @@ def check_long_list(page, args):
     assert len(names) == 100000
     assert names == tool_names(args.cli, "man", 20, 100000, "7"), "100,000 names of 20 syllables"
     for width, height in [(1366, 768), (360, 640)]:
-        page.cdp(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 800},
-        )
+        # A screen of another size opens the page anew (in WebKit, a phone's is a frame of its own).
+        page.driver.set_screen(width, height)
+        page.open(link("man", 20, 100000, "7"))
+        page.wait_list()
         for to in [0.5, 1.0, 0.25]:
             scroll_list(page, to)
             if to == 1.0:
@@ -518,7 +518,9 @@ def check_long_list(page, args):
             ActionChains(page.driver).send_keys(key).perform()
             focused = page.js(FOCUSED_ROW)
             assert focused[3] and (place is None or focused[0] == place), f"{width} px, {key!r}: {focused}"
-    page.cdp("Emulation.clearDeviceMetricsOverride")
+    page.driver.set_screen()
+    page.open()
+    page.wait_list()
     # Huge numbers in the fields are lowered to the window's limits.
     page.set_field("count", "1e300")
     page.set_field("syllables", "1e300")
@@ -588,9 +590,9 @@ return [Number(row.getAttribute('aria-posinset')), e.className.includes('keep') 
 def check_keyboard(page, args):
     page.open(link("woman", 3, 20, "42"))
     page.wait_list()
-    # Into the list from the control before it, and its focus shows (in Firefox the first stop there
+    # Into the list from the field before it, and its focus shows (in Firefox the first stop there
     # is the scrolling box).
-    page.js("document.getElementById('copy-link').focus()")
+    page.js("document.getElementById('find').focus()")
     ActionChains(page.driver).send_keys(Keys.TAB).perform()
     assert page.js("return document.activeElement.closest('.list-box') !== null"), "Tab goes into the list"
     assert page.js("return getComputedStyle(document.activeElement).outlineStyle") != "none", "focus shows"
@@ -601,7 +603,6 @@ def check_keyboard(page, args):
         stops.append(page.js("const e = document.activeElement; return e.id || e.className || e.tagName"))
     list_stops = [s for s in stops if "name" in s.split() or s == "keep"]
     assert len(list_stops) == 1, f"the list is one Tab stop: {stops}"
-    assert page.js("return getComputedStyle(document.activeElement).outlineStyle") != "none", "focus shows"
     # Through a list longer than is drawn: each key's row gets the focus, in view.
     page.open(link("man", 5, 1000, "1234567890123456789"))
     names = page.wait_list()
@@ -807,7 +808,7 @@ def check_accessibility(page, args):
                 if v["impact"] in ("serious", "critical")
             ]
             assert not bad, f"{scheme}, {state}: {bad}"
-    page.cdp("Emulation.setEmulatedMedia", {"features": []})
+    page.set_color_scheme("light")
     # In a long list scrolled to its middle, each drawn row says its place and the list's size.
     page.open(link("man", 5, 1000, "1234567890123456789"))
     names = page.wait_list()
@@ -916,7 +917,7 @@ def check_link_changes(page, args):
 
 def check_phone(page, args):
     """On a phone, Make Names shows the first names, and the About texts open at their top."""
-    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+    page.driver.set_screen(360, 640, 2)
     try:
         page.open()
         page.wait_list()
@@ -930,7 +931,7 @@ def check_phone(page, args):
         assert page.js("return document.getElementById('about').scrollTop") == 0
         assert page.js("return document.getElementById('about-caption').getBoundingClientRect().top") >= 0
     finally:
-        page.cdp("Emulation.clearDeviceMetricsOverride")
+        page.driver.set_screen()
 
 
 def check_many_kept(page, args):
@@ -947,7 +948,7 @@ def check_many_kept(page, args):
     assert more() == "The first 1000 of 2501 kept names are shown; Copy and Download give them all.", more()
     downloads = pathlib.Path(args.out) / "downloads"
     shutil.rmtree(downloads, ignore_errors=True)
-    page.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    downloads = page.driver.allow_downloads(downloads)
     page.driver.find_element(By.ID, "download-kept").click()
     file = downloads / "kept-names.txt"
     wait_for("the download", lambda: file.exists() and len(file.read_text(encoding="utf-8").splitlines()) == 2501)

@@ -27,6 +27,7 @@ from selenium import webdriver
 from selenium.common.exceptions import JavascriptException, NoSuchElementException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.webelement import WebElement
 
@@ -186,7 +187,17 @@ class WebKitDriver(webdriver.WebKitGTK):
         return []
 
     def allow_downloads(self, folder):
-        return self.downloads
+        return emptied(self.downloads)
+
+
+def emptied(folder):
+    """The browser's own download folder, emptied, so that a file downloaded again keeps its name."""
+    for file in folder.iterdir():
+        file.unlink()
+    return folder
+
+
+MODIFIER_KEYS = {Keys.SHIFT, Keys.CONTROL, Keys.ALT, Keys.META}
 
 
 class BidiElement(WebElement):
@@ -208,7 +219,7 @@ class BidiElement(WebElement):
             ],
         }])
 
-    def send_keys(self, text):
+    def send_keys(self, *texts):
         # As WebDriver does: the focus, unless it has it already, with the caret at the end.
         self._call("""function () {
             if (document.activeElement === this) return;
@@ -216,8 +227,24 @@ class BidiElement(WebElement):
             if (['text', 'search', 'textarea'].includes(this.type))
                 this.setSelectionRange(this.value.length, this.value.length);
         }""")
-        keys = [{"type": kind, "value": key} for key in text for kind in ("keyDown", "keyUp")]
+        # A modifier (Shift, Control, Alt, Meta) stays down to the end, as in WebDriver.
+        held, keys = [], []
+        for key in "".join(texts):
+            if key in MODIFIER_KEYS:
+                held.append(key)
+                keys.append({"type": "keyDown", "value": key})
+            else:
+                keys += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        keys += [{"type": "keyUp", "value": key} for key in reversed(held)]
         self._parent.perform_actions([{"type": "key", "id": "keyboard", "actions": keys}])
+
+    def clear(self):
+        # As WebDriver does: the value emptied, with the events a user's edit sends.
+        self._call("""function () {
+            this.value = '';
+            this.dispatchEvent(new Event('input', {bubbles: true}));
+            this.dispatchEvent(new Event('change', {bubbles: true}));
+        }""")
 
     @property
     def text(self):
@@ -432,7 +459,7 @@ class FirefoxDriver:
         return errors
 
     def allow_downloads(self, folder):
-        return self.downloads
+        return emptied(self.downloads)
 
     def quit(self):
         try:

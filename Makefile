@@ -17,8 +17,8 @@ help: ## list the targets, a line each
 
 # The formatting and layering checks, then every test in the development
 # build, clang-tidy over that build, every test again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the web page's tests in a headless
-# browser, then every Windows test under Wine (on a fresh machine this first
+# and UndefinedBehaviorSanitizer, then the web page's tests in Chromium,
+# Firefox and WebKit, then every Windows test under Wine (on a fresh machine this first
 # makes Qt for Windows).
 test: format-check layers ## every check and test: formatting, layers, dev, clang-tidy, sanitizers, the web page, Windows
 	$(MAKE) check PRESET=dev
@@ -102,18 +102,20 @@ WEB_PORT ?= 8000
 run-web: web ## build the web page and serve it on this machine (WEB_PORT=8000)
 	/usr/bin/python3 web/serve.py build/web --port $(WEB_PORT)
 
-# The web page in headless Chromium (part of make test).
-web-test: web ## the web page's tests in headless Chromium
-	ctest --preset web
+# The web page in Chromium, Firefox and WebKit, a test each, side by side (part of make test).
+web-test: web ## the web page's tests in Chromium, Firefox and WebKit
+	ctest --preset web -j $(JOBS)
 
 # The web page's figures (see docs/performance.md): the core's speed in WebAssembly
 # under node beside the native build's, in one run; long lists in headless
 # Chromium (click to the whole list, answer times, memory) beside the
-# window's Make Names; the bytes of a first visit.
-bench-web: web ## the web page's figures: the core in WebAssembly, the page in Chromium, a first visit's bytes
+# window's Make Names; the bytes of a first visit; Lighthouse's scores on a
+# phone and a desktop.
+bench-web: web ## the web page's figures: the core in WebAssembly, the page in Chromium, a first visit's bytes, Lighthouse
 	$(MAKE) build PRESET=release
 	scripts/bench-web build/release/bench/web_core_bench build/wasm/web/web_core_bench.js
 	/usr/bin/python3 bench/web_page_bench.py build/web --window build/release/bench/shell_bench
+	/usr/bin/python3 bench/web_lighthouse.py build/web
 
 # Windows, cross-built here with MinGW-w64 and run under Wine; see docs/windows.md.
 # The first run makes Qt for Windows (scripts/build-qt-windows, about 20

@@ -28,16 +28,12 @@ import traceback
 import urllib.parse
 
 import brotli
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
-# Generous: the machines are shared and slow; nothing here is a timing check.
-PATIENCE = 120
+from engines import PATIENCE, start_browser
+
 
 ABOUT = {
     "about-caption": "About OndrelNames",
@@ -63,11 +59,13 @@ LINKS = [
     ("man", 5, 1000, "1234567890123456789"),
 ]
 
-# Chromium's locale for each of the cases' locales.
+# The browser's locale for each of the cases' locales.
 LOCALES = {"en_US": "en-US", "de_DE": "de-DE", "ar_EG": "ar-EG", "fa_IR": "fa-IR"}
 
 SCREENS = [
     ("phone", 360, 640, 1),
+    # A larger phone, at twice the density: the README's picture of the page.
+    ("tall-phone", 390, 844, 2),
     ("tablet", 768, 1024, 1),
     ("laptop", 1366, 768, 1),
     ("desktop", 1920, 1080, 1),
@@ -91,30 +89,6 @@ class Site:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=30)
-
-
-def start_browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in [
-        "--headless=new",
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--disable-dev-shm-usage",
-        f"--user-data-dir={profile}",
-        "--window-size=1366,768",
-        "--lang=en-US",
-    ]:
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-    driver.set_script_timeout(PATIENCE)
-    return driver
 
 
 def wait_for(what, condition):
@@ -181,10 +155,15 @@ class Page:
         return self.wait_list(before)
 
     def cdp(self, command, params=None):
+        """Chromium's DevTools protocol: only in checks kept to Chromium."""
         return self.driver.execute_cdp_cmd(command, params or {})
 
+    def set_color_scheme(self, scheme):
+        """Light or dark; an engine that cannot switch at run time starts afresh in it."""
+        self.driver = self.driver.with_color_scheme(scheme)
+
     def errors(self):
-        return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        return self.driver.errors()
 
 
 def tool_names(cli, kind, syllables, count, seed, filter_=None):
@@ -412,7 +391,7 @@ def check_make_names_draws_a_fresh_seed(page, args):
 def check_fields(page, args):
     cases = json.loads(pathlib.Path(args.cases).read_text(encoding="utf-8"))["cases"]
     for case in cases:
-        page.cdp("Emulation.setLocaleOverride", {"locale": LOCALES[case["locale"]]})
+        page.driver.set_locale(LOCALES[case["locale"]])
         page.open()
         page.set_field("count", case["count"])
         page.set_field("syllables", case["syllables"])
@@ -425,7 +404,7 @@ def check_fields(page, args):
         assert int(params["syllables"]) == case["leadingSyllables"] + 1, f"{what}: {params}"
         expected = tool_names(args.cli, "woman", params["syllables"], params["count"], params["seed"])
         assert names == expected, f"{what}: not the tool's names"
-    page.cdp("Emulation.setLocaleOverride", {})
+    page.driver.set_locale()
 
 
 def check_bad_links(page, args):
@@ -513,10 +492,10 @@ def check_long_list(page, args):
     assert len(names) == 100000
     assert names == tool_names(args.cli, "man", 20, 100000, "7"), "100,000 names of 20 syllables"
     for width, height in [(1366, 768), (360, 640)]:
-        page.cdp(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 800},
-        )
+        # A screen of another size opens the page anew (in WebKit, a phone's is a frame of its own).
+        page.driver.set_screen(width, height)
+        page.open(link("man", 20, 100000, "7"))
+        page.wait_list()
         for to in [0.5, 1.0, 0.25]:
             scroll_list(page, to)
             if to == 1.0:
@@ -539,7 +518,9 @@ def check_long_list(page, args):
             ActionChains(page.driver).send_keys(key).perform()
             focused = page.js(FOCUSED_ROW)
             assert focused[3] and (place is None or focused[0] == place), f"{width} px, {key!r}: {focused}"
-    page.cdp("Emulation.clearDeviceMetricsOverride")
+    page.driver.set_screen()
+    page.open()
+    page.wait_list()
     # Huge numbers in the fields are lowered to the window's limits.
     page.set_field("count", "1e300")
     page.set_field("syllables", "1e300")
@@ -562,14 +543,16 @@ def check_saying(page, args):
     first = page.driver.find_elements(By.CSS_SELECTOR, "#names .name")[0]
     ActionChains(page.driver).move_to_element(first).perform()
     box = wait_for("the saying", lambda: page.js("const b = document.getElementById('saying'); return !b.hidden && b"))
-    assert box.text == "Syllables: na\u00b7cut\nStress: nac\u00fat\nIPA: [na\u02c8tsut]", box.text
+    # Its lines as the page shows them (WebKitWebDriver's element text leaves out the line breaks).
+    shown = lambda: page.js("return arguments[0].innerText", box)
+    assert shown() == "Syllables: na\u00b7cut\nStress: nac\u00fat\nIPA: [na\u02c8tsut]", shown()
     # By keyboard: the list is one Tab stop, the arrows move in it.
     ActionChains(page.driver).move_to_element(page.driver.find_element(By.TAG_NAME, "h1")).perform()
     first.click()
     ActionChains(page.driver).send_keys(Keys.ARROW_DOWN * 3).perform()
     assert page.js("return document.activeElement.textContent") == "\u0294am\u0313t\u0259n"
     box = page.driver.find_element(By.ID, "saying")
-    assert box.text == "Syllables: \u0294am\u0313\u00b7t\u0259n\nStress: \u0294\u00e1m\u0313t\u0259n\nIPA: [\u02c8\u0294am\u02c0.t\u0259n]"
+    assert shown() == "Syllables: \u0294am\u0313\u00b7t\u0259n\nStress: \u0294\u00e1m\u0313t\u0259n\nIPA: [\u02c8\u0294am\u02c0.t\u0259n]"
     assert page.js("return document.activeElement.getAttribute('aria-describedby')") == "saying"
     ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
     assert not box.is_displayed(), "Esc hides it"
@@ -607,14 +590,19 @@ return [Number(row.getAttribute('aria-posinset')), e.className.includes('keep') 
 def check_keyboard(page, args):
     page.open(link("woman", 3, 20, "42"))
     page.wait_list()
-    page.driver.find_element(By.ID, "make-names").send_keys("")
+    # Into the list from the field before it, and its focus shows (in Firefox the first stop there
+    # is the scrolling box).
+    page.js("document.getElementById('find').focus()")
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    assert page.js("return document.activeElement.closest('.list-box') !== null"), "Tab goes into the list"
+    assert page.js("return getComputedStyle(document.activeElement).outlineStyle") != "none", "focus shows"
+    page.js("document.getElementById('make-names').focus()")
     stops = []
     for _ in range(12):
         ActionChains(page.driver).send_keys(Keys.TAB).perform()
         stops.append(page.js("const e = document.activeElement; return e.id || e.className || e.tagName"))
     list_stops = [s for s in stops if "name" in s.split() or s == "keep"]
     assert len(list_stops) == 1, f"the list is one Tab stop: {stops}"
-    assert page.js("return getComputedStyle(document.activeElement).outlineStyle") != "none", "focus shows"
     # Through a list longer than is drawn: each key's row gets the focus, in view.
     page.open(link("man", 5, 1000, "1234567890123456789"))
     names = page.wait_list()
@@ -711,7 +699,7 @@ def check_kept(page, args):
     assert shown() == kept, "the kept names survive a reload"
     downloads = pathlib.Path(args.out) / "downloads"
     shutil.rmtree(downloads, ignore_errors=True)
-    page.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    downloads = page.driver.allow_downloads(downloads)
     page.driver.find_element(By.ID, "download-kept").click()
     file = downloads / "kept-names.txt"
     wait_for("the download", lambda: file.exists() and file.read_text(encoding="utf-8") == "".join(n + "\n" for n in kept))
@@ -798,7 +786,7 @@ def check_print(page, args):
 def check_accessibility(page, args):
     axe = pathlib.Path(args.axe).read_text(encoding="utf-8")
     for scheme in ["light", "dark"]:
-        page.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        page.set_color_scheme(scheme)
         page.open(link("man", 2, 5, "3"))
         page.wait_list()
         page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[1].click()
@@ -820,7 +808,7 @@ def check_accessibility(page, args):
                 if v["impact"] in ("serious", "critical")
             ]
             assert not bad, f"{scheme}, {state}: {bad}"
-    page.cdp("Emulation.setEmulatedMedia", {"features": []})
+    page.set_color_scheme("light")
     # In a long list scrolled to its middle, each drawn row says its place and the list's size.
     page.open(link("man", 5, 1000, "1234567890123456789"))
     names = page.wait_list()
@@ -835,6 +823,7 @@ def check_accessibility(page, args):
     assert page.js("return document.getElementById('names').getAttribute('aria-labelledby')") == "names-heading"
     assert page.js("return document.getElementById('status').getAttribute('role')") == "status"
     assert page.js("return document.querySelector('#names .name').lang") == "und-x-ondrel"
+    page.set_color_scheme("light")
 
 
 # Whether anything sticks out of the page sideways, is cut, or lies on another control.
@@ -866,12 +855,9 @@ def check_layout(page, args):
     shots = pathlib.Path(args.out) / "screenshots"
     shots.mkdir(parents=True, exist_ok=True)
     for scheme in ["light", "dark"]:
-        page.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        page.set_color_scheme(scheme)
         for name, width, height, scale in SCREENS:
-            page.cdp(
-                "Emulation.setDeviceMetricsOverride",
-                {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": width < 800},
-            )
+            page.driver.set_screen(width, height, scale)
             page.open(link("woman", 4, 20, "42"))
             page.wait_list()
             problems = page.js(LAYOUT_PROBLEMS)
@@ -883,15 +869,14 @@ def check_layout(page, args):
             page.driver.find_element(By.ID, "contains").send_keys("k")
             problems = page.js(LAYOUT_PROBLEMS)
             assert not problems, f"{name}, {scheme}, filter: {problems}"
-            shot = page.cdp("Page.captureScreenshot", {"captureBeyondViewport": True})["data"]
-            (shots / f"{name}-filter-{scheme}.png").write_bytes(base64.b64decode(shot))
+            page.driver.whole_page_screenshot(shots / f"{name}-filter-{scheme}.png")
             if scheme == "light":
                 page.driver.find_element(By.ID, "information").click()
                 problems = page.js(LAYOUT_PROBLEMS.replace("document.querySelectorAll('", "document.getElementById('about').querySelectorAll('"))
                 assert not problems, f"{name}, About: {problems}"
                 page.driver.save_screenshot(str(shots / f"{name}-about.png"))
-    page.cdp("Emulation.clearDeviceMetricsOverride")
-    page.cdp("Emulation.setEmulatedMedia", {"features": []})
+    page.driver.set_screen()
+    page.set_color_scheme("light")
 
 
 # Links with values the page reads otherwise than they stand: the line it says
@@ -932,7 +917,7 @@ def check_link_changes(page, args):
 
 def check_phone(page, args):
     """On a phone, Make Names shows the first names, and the About texts open at their top."""
-    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+    page.driver.set_screen(360, 640, 2)
     try:
         page.open()
         page.wait_list()
@@ -946,7 +931,7 @@ def check_phone(page, args):
         assert page.js("return document.getElementById('about').scrollTop") == 0
         assert page.js("return document.getElementById('about-caption').getBoundingClientRect().top") >= 0
     finally:
-        page.cdp("Emulation.clearDeviceMetricsOverride")
+        page.driver.set_screen()
 
 
 def check_many_kept(page, args):
@@ -963,7 +948,7 @@ def check_many_kept(page, args):
     assert more() == "The first 1000 of 2501 kept names are shown; Copy and Download give them all.", more()
     downloads = pathlib.Path(args.out) / "downloads"
     shutil.rmtree(downloads, ignore_errors=True)
-    page.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    downloads = page.driver.allow_downloads(downloads)
     page.driver.find_element(By.ID, "download-kept").click()
     file = downloads / "kept-names.txt"
     wait_for("the download", lambda: file.exists() and len(file.read_text(encoding="utf-8").splitlines()) == 2501)
@@ -1164,6 +1149,18 @@ CHECKS = [
     check_served_compressed,
 ]
 
+# The checks that some engines cannot be asked to do: the engines that can, and why; every other check
+# runs in each engine.
+NOT_EVERY_ENGINE = {
+    check_fields: (["chromium", "firefox"], "WebKitWebDriver cannot switch the locale at run time"),
+    check_copy: (["chromium"], "reading the clipboard back needs a permission only Chromium's DevTools protocol "
+                               "grants a test"),
+    check_installs_as_an_app: (["chromium"], "the installability check is Chromium's: Firefox and WebKitGTK "
+                                             "install no web apps"),
+    # Firefox prints over BiDi too, but its PDF's text gives the font's ʷ as Ÿ, so the names cannot be read back.
+    check_print: (["chromium"], "printing to a PDF is Chromium's DevTools protocol's"),
+}
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -1172,30 +1169,35 @@ def main():
     parser.add_argument("--cases", required=True)
     parser.add_argument("--axe", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--engine", choices=["chromium", "webkit", "firefox"], default="chromium")
     parser.add_argument("--only", help="run only the checks whose names hold this text")
     args = parser.parse_args()
     pathlib.Path(args.out).mkdir(parents=True, exist_ok=True)
 
     profile = tempfile.mkdtemp(prefix="ondrel-names-browser-")
     site = Site(args.site)
-    driver = start_browser(profile)
-    page = Page(driver, site)
+    page = Page(start_browser(profile, args.engine), site)
     passed = failed = 0
     try:
         for check in CHECKS:
             if args.only and args.only not in check.__name__:
                 continue
+            engines, reason = NOT_EVERY_ENGINE.get(check, (None, ""))
+            if engines and args.engine not in engines:
+                print(f"SKIP {check.__name__}: {reason}", flush=True)
+                continue
+            started = time.monotonic()
             try:
                 check(page, args)
                 passed += 1
-                print(f"PASS {check.__name__}", flush=True)
+                print(f"PASS {check.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
             except Exception:
                 failed += 1
                 print(f"FAIL {check.__name__}", flush=True)
                 traceback.print_exc()
-                driver.save_screenshot(str(pathlib.Path(args.out) / f"{check.__name__}-failed.png"))
+                page.driver.save_screenshot(str(pathlib.Path(args.out) / f"{check.__name__}-failed.png"))
     finally:
-        driver.quit()
+        page.driver.quit()
         page.site.stop()
         shutil.rmtree(profile, ignore_errors=True)
     print(f"{passed} passed, {failed} failed")

@@ -287,8 +287,10 @@ $("about-credit").textContent = about.credit;
 $("information").addEventListener("click", () => {
     const dialog = $("about");
     dialog.showModal();
-    // OK takes the focus, which would scroll a dialog taller than the screen to its end.
+    // OK takes the focus, which would scroll a dialog taller than the screen
+    // to its end; WebKit scrolls to it only once the dialog is laid out.
     dialog.scrollTop = 0;
+    requestAnimationFrame(() => (dialog.scrollTop = 0));
 });
 $("about-ok").addEventListener("click", () => $("about").close());
 

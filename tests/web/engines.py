@@ -129,6 +129,8 @@ class WebKitDriver(webdriver.WebKitGTK):
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
         os.environ["GTK_THEME"] = "Adwaita:dark" if scheme == "dark" else "Adwaita"
+        # Skia paints on the processor: its painting through Mesa's software OpenGL under Xvfb crashed the page.
+        os.environ["WEBKIT_SKIA_ENABLE_CPU_RENDERING"] = "1"
         # MiniBrowser saves downloads unasked, in the user's download folder: the profile's here.
         self.profile = pathlib.Path(profile)
         self.downloads = self.profile / "downloads"

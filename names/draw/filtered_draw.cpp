@@ -57,7 +57,7 @@ FilteredDraw::FilteredDraw(const Vocabulary<Syllable>& tables, std::uint32_t lea
     : FilteredDraw(FilterPaths(tables, leading, filter))
 { }
 
-FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
+FilteredDraw::FilteredDraw(FilterPaths paths, std::uint32_t columnLimit) : paths_(std::move(paths))
 {
     if (!passesAny())
         return;
@@ -78,7 +78,7 @@ FilteredDraw::FilteredDraw(FilterPaths paths) : paths_(std::move(paths))
             const WideUnsigned& total = paths_.draws(position, state);
             const std::uint32_t digits = thresholdBits(weights.size());
             const auto firstColumn = static_cast<std::uint32_t>(columns_.size());
-            if (firstColumn >= (std::uint32_t{1} << (32 - shiftBits)))
+            if (firstColumn >= columnLimit)
                 throw FilterTooIntricate();
             choices[position].push_back(firstColumn << shiftBits | (digits < 32 ? digits : 0));
             columnsOf_.push_back({firstColumn, position, static_cast<std::uint32_t>(state)});

@@ -52,10 +52,14 @@ bool fractionBelow(WideUnsigned remainder, const WideUnsigned& denominator, Rng&
 // words, one a position where some state chooses, and more only at a tie.
 class FilteredDraw {
 public:
-    // Throws FilterTooIntricate as FilterPaths does.
+    // Throws FilterTooIntricate as FilterPaths does, and where a state's
+    // columns would begin at maxColumnLimit or past it.
     FilteredDraw(const Vocabulary<Syllable>& tables, std::uint32_t leading, const LetterFilter& filter);
-    // The draw over paths already worked out (by the request's check, say).
-    explicit FilteredDraw(FilterPaths paths);
+    // The draw over paths already worked out (by the request's check, say),
+    // its states' columns beginning below columnLimit. A lower limit than
+    // maxColumnLimit is for tests: it reaches the refusal, which no real
+    // filter does quickly.
+    explicit FilteredDraw(FilterPaths paths, std::uint32_t columnLimit = maxColumnLimit);
 
     const FilterPaths& paths() const { return paths_; }
     // False when no name passes the filter; draw() must not be called then.
@@ -172,6 +176,13 @@ private:
     // column (where no state at the position chooses), where nothing is drawn.
     static constexpr std::uint32_t shiftBits = 5;
     static constexpr std::uint32_t shiftMask = (1u << shiftBits) - 1;
+
+public:
+    // The states' columns begin below it: a state's word holds the index of
+    // its first column above its shiftBits.
+    static constexpr std::uint32_t maxColumnLimit = std::uint32_t{1} << (32 - shiftBits);
+
+private:
     static bool drawsAWord(std::uint32_t choice) { return (choice & shiftMask) > 0; }
 
     // Sixteen bytes, so that a column is found with a shift, and more of

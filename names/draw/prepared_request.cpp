@@ -50,7 +50,7 @@ PreparedRequest PreparedRequest::withCount(std::uint64_t count) const
     return part;
 }
 
-std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request)
+std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request, std::uint32_t drawColumnLimit)
 {
     using Reason = RequestError::Reason;
     if (request.syllables < 1 || request.syllables > maxSyllables)
@@ -70,7 +70,7 @@ std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request)
             if (paths.passingDraws().isZero())
                 return refusal(Reason::FilterPassesNothing,
                                "no " + describeNames(request, {}, true) + " " + describeFilter(worked->letters));
-            worked->filtered.emplace(std::move(paths));
+            worked->filtered.emplace(std::move(paths), drawColumnLimit);
         } else if (request.unique) {
             worked->everyName.emplace(tables, request.leadingSyllables(), LetterFilter{});
         }
@@ -93,11 +93,11 @@ std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request)
     }
 }
 
-std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request)
+std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request, std::uint32_t drawColumnLimit)
 {
     NameRequest any = request;
     any.unique = false;
-    auto prepared = prepare(any);
+    auto prepared = prepare(any, drawColumnLimit);
     if (auto* error = std::get_if<RequestError>(&prepared))
         return std::move(*error);
     const auto& ready = std::get<PreparedRequest>(prepared);

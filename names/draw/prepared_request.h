@@ -58,7 +58,8 @@ private:
         std::optional<FilterPaths> everyName; // a list without repeats and without a filter
     };
     PreparedRequest(NameRequest request, std::shared_ptr<const Worked> worked);
-    friend std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request);
+    friend std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request,
+                                                               std::uint32_t drawColumnLimit);
 
     NameRequest request_;
     std::shared_ptr<const Worked> worked_;
@@ -69,14 +70,17 @@ private:
 // intricate to work through, and, for a list without repeats, no more names
 // than there are different ones (that pass). Quick for any request without a
 // filter or repeats; a filter takes a few milliseconds, unless its texts are
-// long and the names too.
-std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request);
+// long and the names too. The filter's draw is refused at drawColumnLimit
+// (FilteredDraw), which only tests lower.
+std::variant<PreparedRequest, RequestError> prepare(const NameRequest& request,
+                                                    std::uint32_t drawColumnLimit = FilteredDraw::maxColumnLimit);
 
 // How many different names of the request's kind and syllables its filter
 // passes (all of them when it is off), or why the filter cannot be used:
 // what a face shows beside a filter while it is being typed. The count and
-// repeats asked for play no part.
-std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request);
+// repeats asked for play no part; drawColumnLimit as for prepare().
+std::variant<WideUnsigned, RequestError> namesPassing(const NameRequest& request,
+                                                      std::uint32_t drawColumnLimit = FilteredDraw::maxColumnLimit);
 
 // The figures about the names of the request's kind, syllables and filter
 // (name_statistics.h), or why they cannot be worked out (a filter too

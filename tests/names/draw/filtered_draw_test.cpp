@@ -352,3 +352,28 @@ TEST(FilteredDraw, RequestsRefuseFiltersThatReadWrongOrPassNothing)
     EXPECT_EQ(testing_support::prepared(request).describe(),
               "man's names of 3 syllables that begin with '\u019B\u0313' and have at most 7 letters");
 }
+
+TEST(FilteredDraw, RequestsRefuseAFilterWhoseDrawOutgrowsItsColumns)
+{
+    // No real filter outgrows the columns a draw can hold quickly, so a lower
+    // limit stands in: the request, and the count beside the filter, are
+    // refused in one line, not thrown, and prepared under the real limit.
+    constexpr std::uint32_t fewColumns = 64;
+    const auto expectRefused = [](const auto& result) {
+        const auto* error = std::get_if<RequestError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->reason, RequestError::Reason::FilterTooIntricate);
+        EXPECT_EQ(error->message,
+                  "the filter leaves too many cases to work through: shorten its texts or give fewer bounds");
+    };
+    const NameRequest requests[] = {
+        {NameKind::Man, 3, 5, false, {.beginsWith = "\u019B\u0313", .maxLetters = 7}},
+        {NameKind::Woman, 20, 1000, true, {.minLetters = 1}},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(testing_support::prepared(request).describe());
+        expectRefused(prepare(request, fewColumns));
+        expectRefused(namesPassing(request, fewColumns));
+        EXPECT_TRUE(std::holds_alternative<WideUnsigned>(namesPassing(request)));
+    }
+}

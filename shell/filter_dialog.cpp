@@ -5,7 +5,6 @@
 #include "names/tables/filter_parts.h"
 #include "names/tables/letters.h"
 #include "shell/object_name.h"
-#include "shell/refusal_text.h"
 #include "shell/utf8_text.h"
 #include "shell/window_frame.h"
 
@@ -214,7 +213,7 @@ std::optional<QString> FilterDialog::refusal(QString* passing) const
             *passing = fromUtf8(names::passingLine(*count, request.filter.isOn()));
         return std::nullopt;
     }
-    return refusalText(std::get<names::RequestError>(result));
+    return fromUtf8(names::refusalLine(std::get<names::RequestError>(result)));
 }
 
 void FilterDialog::showNamesLeft()

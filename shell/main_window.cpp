@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "names/draw/make_names.h"
+#include "names/draw/prepared_request.h"
 #include "names/draw/typed_request.h"
 #include "names/tables/display_vocabulary.h"
 #include "platform/qt/locale_number.h"
@@ -10,7 +11,6 @@
 #include "shell/filter_dialog.h"
 #include "shell/name_list_edit.h"
 #include "shell/object_name.h"
-#include "shell/refusal_text.h"
 #include "shell/twips.h"
 #include "shell/utf8_text.h"
 #include "shell/window_frame.h"
@@ -278,7 +278,7 @@ void MainWindow::makeNames()
     request.filter = filter_;
     const auto prepared = names::prepare(request);
     if (const auto* error = std::get_if<names::RequestError>(&prepared)) {
-        QMessageBox::warning(this, tr("Filter"), refusalText(*error));
+        QMessageBox::warning(this, tr("Filter"), fromUtf8(names::refusalLine(*error)));
         return;
     }
 

@@ -129,4 +129,21 @@ std::string passingLine(const WideUnsigned& passing, bool filterOn)
     return counted(number, "different name passes", "different names pass") + " the filter.";
 }
 
+std::string refusalLine(std::optional<FilterPart> part, std::string_view message)
+{
+    std::string line = part ? plainCaption(filterPart(*part)) + ": " : "";
+    line += message;
+    // The core's lines begin in lower case, to follow a name or an option.
+    if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')
+        line.front() = static_cast<char>(line.front() - 'a' + 'A');
+    if (!line.ends_with('.'))
+        line += '.';
+    return line;
+}
+
+std::string refusalLine(const RequestError& error)
+{
+    return refusalLine(error.filterError ? std::optional(error.filterError->part) : std::nullopt, error.message);
+}
+
 } // namespace names

@@ -5,12 +5,15 @@
 #include "names/figures/filter_paths.h"
 #include "names/figures/name_statistics.h"
 #include "names/figures/wide_unsigned.h"
+#include "names/tables/filter_parts.h"
 #include "names/tables/name_filter.h"
 #include "names/tables/syllable_tables.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace names {
@@ -91,5 +94,12 @@ std::variant<NameStatistics, RequestError> requestFigures(const PreparedRequest&
 // "No filter: all 3913 different names.", "1 different name passes the
 // filter.", "16 different names pass the filter.".
 std::string passingLine(const WideUnsigned& passing, bool filterOn);
+
+// Why a request cannot be made, as a face says it on its own: the line as a
+// sentence (a capital first, a full stop at the end), led by the caption of
+// the filter's part it is about, if any ("At least: at least 8 letters is
+// more than at most 7 letters.").
+std::string refusalLine(std::optional<FilterPart> part, std::string_view message);
+std::string refusalLine(const RequestError& error);
 
 } // namespace names

@@ -303,7 +303,7 @@ def check_filter_as_typed(page, args):
     assert message() == f"No filter: all {tool_names_left(args.cli, 'man', 3, {})} different names."
     field = page.driver.find_element(By.ID, "begins-with")
     field.send_keys("T")
-    assert message() == "Begins with: '\u019b' is not a letter of the names (they have \u019b\u0313)", message()
+    assert message() == "Begins with: '\u019b' is not a letter of the names (they have \u019b\u0313).", message()
     field.send_keys("'")
     typed = {"begins-with": "T'"}
     assert message() == f"{tool_names_left(args.cli, 'man', 3, typed)} different names pass the filter."
@@ -340,12 +340,12 @@ def check_filter_refusals(page, args):
     page.driver.find_element(By.CSS_SELECTOR, "#filter summary").click()
     message = lambda: page.js("return document.getElementById('filter-message').textContent")
     for fields, expected, at_fault in [
-        ({"only": "a", "contains": "i"}, "no man's name of 2 syllables contains 'i' and has only 'a'", None),
-        ({"begins-with": "k"}, "Begins with: 'k' is not a letter of the names (they have k\u02b7 and k\u0313\u02b7)",
+        ({"only": "a", "contains": "i"}, "No man's name of 2 syllables contains 'i' and has only 'a'.", None),
+        ({"begins-with": "k"}, "Begins with: 'k' is not a letter of the names (they have k\u02b7 and k\u0313\u02b7).",
          "begins-with"),
-        ({"max-letters": "x"}, "At most (letters): takes a whole number of letters from 0 to 1000", "max-letters"),
+        ({"max-letters": "x"}, "At most: takes a whole number of letters from 0 to 1000.", "max-letters"),
         ({"min-letters": "9", "max-letters": "3"},
-         "At least (letters): at least 9 letters is more than at most 3 letters", "min-letters"),
+         "At least: at least 9 letters is more than at most 3 letters.", "min-letters"),
     ]:
         page.driver.find_element(By.ID, "no-filter").click()
         for field, text in fields.items():
@@ -368,7 +368,7 @@ def check_filter_refusals(page, args):
     # A link whose filter cannot be used shows why, and no list.
     page.open(link("woman", 3, 5, "3", {"contains": "%"}))
     wait_for("the refusal", lambda: page.status().startswith("No names made."))
-    assert message() == "Contains: '%' is not a letter of the names" and page.names() == []
+    assert message() == "Contains: '%' is not a letter of the names." and page.names() == []
     assert not page.errors(), page.errors()
 
 
@@ -907,7 +907,7 @@ def check_link_changes(page, args):
     # A filter text of 1,000 letters stays in its field, and the core says why it makes nothing.
     page.open(link("woman", 3, 5, "1", {"begins-with": "a" * 1000}))
     wait_for("the refusal", lambda: page.status().startswith("No names made."))
-    assert page.status() == "No names made. Begins with: the text is longer than 400 bytes", page.status()
+    assert page.status() == "No names made. Begins with: the text is longer than 400 bytes.", page.status()
     assert page.field("begins-with") == "a" * 1000
     # Make Names says nothing of the link any more.
     page.driver.find_element(By.ID, "no-filter").click()
@@ -1038,7 +1038,7 @@ def check_core_refuses_or_stops(page, args):
     try:
         faulty.open(link("man", 2, 13, "3"))
         wait_for("the refusal", lambda: faulty.status().startswith("No names made."))
-        assert faulty.status() == "No names made. Contains: '%' is not a letter of the names", faulty.status()
+        assert faulty.status() == "No names made. Contains: '%' is not a letter of the names.", faulty.status()
         faulty.open(link("man", 2, 5, "3"))
         faulty.wait_list()
         page.driver.find_elements(By.CSS_SELECTOR, "#names .keep")[0].click()

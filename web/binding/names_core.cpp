@@ -101,13 +101,13 @@ std::string formDecoded(std::string_view text)
 // Why a request from the page cannot be made: the filter's field at fault
 // (its key; empty when the fault is in no one field) and one line.
 struct Refusal {
-    std::string field;
+    std::optional<names::FilterPart> part;
     std::string message;
 };
 
 Refusal refusalOf(const names::RequestError& error)
 {
-    return {error.filterError ? std::string(names::filterPart(error.filterError->part).key) : "", error.message};
+    return {error.filterError ? std::optional(error.filterError->part) : std::nullopt, error.message};
 }
 
 // The filter the page's fields hold, form-encoded as a link's parts are
@@ -131,7 +131,7 @@ std::variant<names::NameFilter, Refusal> filterOf(std::string_view form)
             continue;
         const bool number = info->holds == names::FilterValue::LetterCount;
         if (!names::setTypedPart(filter, info->part, number ? trimmed(typed) : std::string_view(typed)))
-            return Refusal{key, "takes " + names::filterPartTakes(*info)};
+            return Refusal{info->part, "takes " + names::filterPartTakes(*info)};
     }
     return filter;
 }
@@ -150,16 +150,18 @@ std::variant<names::PreparedRequest, Refusal> preparedFor(int man, unsigned syll
     return std::get<names::PreparedRequest>(std::move(prepared));
 }
 
-// {"on":true,"field":"begins-with","message":"..."}: what the page shows for
-// a request it cannot make.
+// {"on":true,"field":"begins-with","message":"...","line":"Begins with: ..."}:
+// what the page shows for a request it cannot make, the field at fault (none
+// when the parts together pass nothing) and the line that says why.
 const char* replyRefusal(const Refusal& refusal)
 {
     std::string text;
     names::JsonText out(text);
     names::JsonObject json(out);
     json.boolean("on", true);
-    json.string("field", refusal.field);
+    json.string("field", refusal.part ? names::filterPart(*refusal.part).key : "");
     json.string("message", refusal.message);
+    json.string("line", names::refusalLine(refusal.part, refusal.message));
     json.close();
     return replyWith(std::move(text));
 }
@@ -259,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_filter_parts()
 // Reads the filter of the page's fields (form-encoded by their keys, as
 // filterOf() takes it) for the kind and syllables, and says what it leaves:
 // {"on":bool,"left":"3432","line":"3432 different names pass the filter."},
-// or {"on":true,"field":"begins-with","message":"..."} when it cannot be
+// or {"on":true,"field":"begins-with","message":"...","line":"..."} when it cannot be
 // used: the field at fault (empty when the parts together pass nothing) and
 // one line that says why.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_read_filter(int man, unsigned syllables, const char* filterForm)
@@ -286,7 +288,7 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_read_filter(int man, unsigned syllables,
 // kind, syllables, count and filter (form-encoded, as ondrel_read_filter()
 // takes it), prepared once for all its blocks; ondrel_next_block() then gives
 // it, and ondrel_list_figures() its figures. Answers nothing (empty) when it
-// has started, or the refusal ondrel_read_filter() gives ({"field","message"});
+// has started, or the refusal ondrel_read_filter() gives ({"field","message","line"});
 // the page sends only seeds it has read (ondrel_read_seed()). A list started
 // replaces the one before.
 EMSCRIPTEN_KEEPALIVE const char* ondrel_start_list(int man, unsigned syllables, unsigned count, const char* seedText,
@@ -295,7 +297,7 @@ EMSCRIPTEN_KEEPALIVE const char* ondrel_start_list(int man, unsigned syllables, 
     list() = ListInProgress{};
     const auto seed = names::readWholeNumber(seedText);
     if (!seed)
-        return replyRefusal({"", "the seed is not a decimal 64-bit number"});
+        return replyRefusal({std::nullopt, "the seed is not a decimal 64-bit number"});
     auto prepared = preparedFor(man, syllables, count, filterForm);
     if (const auto* refused = std::get_if<Refusal>(&prepared))
         return replyRefusal(*refused);

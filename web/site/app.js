@@ -6,7 +6,7 @@ import { KeptNames } from "./kept.js";
 import { linkChanges, linkFor, readLink } from "./link.js";
 import { ListFind } from "./list_find.js";
 import { NameListView, Saying, nameLanguage } from "./list_view.js";
-import { decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
+import { counted, decimalSeparator, inLocaleDigits, withAsciiDigits } from "./numbers.js";
 
 const $ = (id) => document.getElementById(id);
 const countField = $("count");
@@ -70,13 +70,21 @@ function startWorker() {
     };
 }
 
+// Hands the list shown to the worker, started first if there is none.
+function sendShown() {
+    if (!worker) startWorker();
+    worker.postMessage({ ...shown, filter: filterForm(shown.filter) });
+}
+
 // The worker's core stopped, or the worker could not start: it can make
-// nothing more. The fields, the list shown so far and the kept names stay as
-// they are.
-function coreStopped() {
-    worker.terminate();
+// nothing more. A list asked for after the one it stopped on goes to a fresh
+// worker; the list it stopped on ends where it is. The fields, the list
+// shown so far and the kept names stay as they are.
+function coreStopped(stoppedOn) {
+    worker?.terminate();
     worker = null;
     if (!shown) return;
+    if (stoppedOn !== undefined && stoppedOn !== shown.id) return sendShown();
     shown = null;
     say("The names could not all be made: the page's name maker stopped. Make Names starts it again.");
 }
@@ -103,11 +111,10 @@ function makeList(seed, { newEntry, focus = true, note = "", scroll = false }) {
     saying.hide();
     $("figures").textContent = "";
     view.start((made) => {
-        say(made === 0 ? "No names made." : made === 1 ? "1 name made." : `${made} names made.`);
+        say(made === 0 ? "No names made." : `${counted(made, "name", "names")} made.`);
     });
     listFind.clear();
-    if (!worker) startWorker();
-    worker.postMessage({ ...request, filter: filterForm(request.filter) });
+    sendShown();
     if (scroll) showListStart();
 }
 
@@ -120,12 +127,13 @@ function showListStart() {
 
 // What the worker answers, for the list shown; older lists' answers are let go.
 function answered(data) {
+    // A core that stopped can make nothing more, whichever list it was making.
+    if (data.stopped !== undefined) return coreStopped(data.id);
     if (!shown || data.id !== shown.id) return;
-    if (data.stopped !== undefined) return coreStopped();
     if (data.block !== undefined) return view.addBlock(data.block);
     if (data.refusal) {
         shown = null;
-        say(`No names made. ${filter.refusalLine(data.refusal)}`);
+        say(`No names made. ${data.refusal.line}`);
         return;
     }
     $("figures").textContent = data.figures;
@@ -286,11 +294,14 @@ $("about-duplicates").textContent = about.duplicatesNote;
 $("about-credit").textContent = about.credit;
 $("information").addEventListener("click", () => {
     const dialog = $("about");
+    // OK takes the focus as the dialog opens, which scrolls a dialog taller
+    // than the screen to its end: a frame after OK has the focus (WebKit
+    // gives it only at a frame of its own), the dialog is put at its top.
+    $("about-ok").addEventListener("focus", () => requestAnimationFrame(() => (dialog.scrollTop = 0)), {
+        once: true,
+    });
     dialog.showModal();
-    // OK takes the focus, which would scroll a dialog taller than the screen
-    // to its end; WebKit scrolls to it only once the dialog is laid out.
     dialog.scrollTop = 0;
-    requestAnimationFrame(() => (dialog.scrollTop = 0));
 });
 $("about-ok").addEventListener("click", () => $("about").close());
 

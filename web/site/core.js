@@ -56,7 +56,7 @@ function calls(core) {
         // Reads the filter's texts (by the parts' keys, numbers with digits 0-9)
         // for the kind and syllables: {on, left, line} with the number of
         // different names it passes, as text, and the line that says so, or
-        // {on, field, message} when it cannot be used.
+        // {on, field, message, line} when it cannot be used.
         readFilter: (man, syllables, texts) => readFilter(man ? 1 : 0, syllables, filterForm(texts)),
         // How to say a name of the kind (man true or false, null for either):
         // its rows {label, text, ipa}, or null when it is no such name.
@@ -82,11 +82,15 @@ export async function loadCore(stopped) {
         } catch (error) {
             if (!restarting) {
                 restarting = true;
-                globalThis.OndrelNamesCore().then((core) => {
-                    current = calls(core);
-                    restarting = false;
-                    stopped();
-                });
+                globalThis.OndrelNamesCore().then(
+                    (core) => {
+                        current = calls(core);
+                        restarting = false;
+                        stopped();
+                    },
+                    // A module that could not load is tried again at the next call.
+                    () => (restarting = false),
+                );
             }
             throw error;
         }

@@ -75,15 +75,9 @@ export class Filter {
         if (this.update().on) this.panel.open = true;
     }
 
-    // One line that says why a request cannot be made ({field, message}),
-    // naming the field at fault by its caption.
-    refusalLine({ field, message }) {
-        return field ? `${$(field).labels[0].textContent}: ${message}` : message;
-    }
-
     // Has the core read the fields for what the main fields ask now, shows
     // what that leaves or what is wrong, and gives the reading: {on, left,
-    // line} or {on, field, message}.
+    // line} or {on, field, message, line}.
     update() {
         const { man, syllables } = this.asked();
         this.showKeys(man);
@@ -97,7 +91,7 @@ export class Filter {
             else field.removeAttribute("aria-describedby");
         }
         this.message.classList.toggle("refused", refused);
-        this.message.textContent = refused ? this.refusalLine(read) : read.line;
+        this.message.textContent = read.line;
         $("filter-state").textContent = read.on ? "on" : "";
         document.title = read.on ? "Ondrel Names \u2014 filtered" : "Ondrel Names";
         return read;

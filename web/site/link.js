@@ -1,6 +1,7 @@
 // The page's address holds the list shown: #kind=man&syllables=2&count=5&seed=42,
 // and the filter's fields that are not empty (&begins-with=%C6%9B%CC%93&max-letters=7).
 // Opening it makes the same list again.
+import { counted } from "./numbers.js";
 
 const listKeys = ["kind", "syllables", "count", "seed"];
 
@@ -26,7 +27,6 @@ export function readLink(hash, filterKeys) {
 
 // A value of the address as a line quotes it: long ones cut.
 const quoted = (text) => (text.length > 24 ? `${text.slice(0, 24)}\u2026` : text);
-const plural = (n, one, many) => (n === 1 ? `1 ${one}` : `${n} ${many}`);
 
 // One line that says what of the address was read otherwise than it stands,
 // or left out, beside the list made ({count, syllables} as made, seedRead
@@ -35,9 +35,9 @@ export function linkChanges(link, made, seedRead) {
     const notes = [];
     if (link.kind !== null && link.man === null) notes.push(`kind=${quoted(link.kind)} is neither man nor woman`);
     if (link.syllables !== null && link.syllables !== String(made.syllables))
-        notes.push(`syllables=${quoted(link.syllables)} makes names of ${plural(made.syllables, "syllable", "syllables")}`);
+        notes.push(`syllables=${quoted(link.syllables)} makes names of ${counted(made.syllables, "syllable", "syllables")}`);
     if (link.count !== null && link.count !== String(made.count))
-        notes.push(`count=${quoted(link.count)} makes ${plural(made.count, "name", "names")}`);
+        notes.push(`count=${quoted(link.count)} makes ${counted(made.count, "name", "names")}`);
     if (link.seed !== null && !seedRead)
         notes.push(`seed=${quoted(link.seed)} is not a decimal 64-bit number, so the seed is a fresh one`);
     for (const key of link.unknown) notes.push(`${quoted(key)} is not part of a list's link and is left out`);

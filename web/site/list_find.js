@@ -2,6 +2,7 @@
 // around the view, so the page looks through the whole list itself. Typing
 // shows the first name that holds the text; Enter the next, Shift+Enter the
 // one before, from the row shown last.
+import { counted } from "./numbers.js";
 
 export class ListFind {
     // field: the text box; message: where it says what it found; view: the NameListView.
@@ -41,7 +42,7 @@ export class ListFind {
         for (let i = 0; i < index; ++i) if (names[i].includes(text)) ++before;
         this.view.showFound(index);
         this.message.textContent =
-            `${before + 1} of ${found} names that hold '${text}': ` +
+            `${before + 1} of ${counted(found, "name that holds", "names that hold")} '${text}': ` +
             `name ${index + 1} of ${names.length}. Enter shows the next.`;
     }
 

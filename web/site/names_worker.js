@@ -5,7 +5,7 @@
 // Asked {id, man, syllables, count, seed, filter}, filter being the filter's
 // texts form-encoded by their keys (as core.js's filterForm() writes them),
 // it answers {id, block} for each block, then {id, done: true, figures}, or
-// {id, done: true, refusal: {field, message}} when the core cannot make the
+// {id, done: true, refusal: {field, message, line}} when the core cannot make the
 // list. A newer request ends the one being made, between two blocks. When
 // the core stops (a fault, or no memory left), it answers {id, stopped} and
 // can make nothing more: the page starts another worker. The page sends only

@@ -37,3 +37,6 @@ export function inLocaleDigits(text) {
     }
     return local;
 }
+
+// A count of things, in the singular after 1: counted(1, "name", "names") is "1 name".
+export const counted = (n, one, many) => (n === 1 ? `1 ${one}` : `${n} ${many}`);

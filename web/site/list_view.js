@@ -316,7 +316,7 @@ export class NameListView {
         let anchorShift = 0;
         if (first !== this.first || end !== this.end) {
             if (!jumped) anchor = this.drawn.find((row) => row.offsetTop + row.offsetHeight > scrollTop);
-            if (anchor) anchorShift = anchor.offsetTop - scrollTop;
+            if (anchor) anchorShift = this.inView(anchor);
             const anchorIndex = anchor ? this.indexOf(anchor) : -1;
             this.draw(first, end);
             anchor = this.rowAt(anchorIndex);
@@ -343,11 +343,17 @@ export class NameListView {
         // place among the drawn rows.
         let wanted = drawnTop + (at - blockTop) - this.shift;
         if (atEnd) wanted = this.box.scrollHeight;
-        else if (anchor) wanted = anchor.offsetTop - anchorShift;
-        if (Math.abs(wanted - scrollTop) >= 1) this.box.scrollTop = wanted;
+        else if (anchor) wanted = scrollTop + this.inView(anchor) - anchorShift;
+        if (Math.abs(wanted - scrollTop) > 0.01) this.box.scrollTop = wanted;
         this.lastTop = this.box.scrollTop;
         const now = this.chunksFor(this.box.scrollTop + this.shift);
         if (again < 3 && (now.firstChunk !== firstChunk || now.endChunk !== endChunk)) this.render(again + 1);
+    }
+
+    // Where a row's top is in the view, to the fraction of a pixel (offsetTop
+    // is rounded, and a row seen before must not creep as the view redraws).
+    inView(row) {
+        return row.getBoundingClientRect().top - this.box.getBoundingClientRect().top;
     }
 
     // The chunks that meet the view, from `at` in the list, and its margins,
@@ -399,9 +405,7 @@ export class NameListView {
             const chunk = start / chunkRows;
             const last = Math.min(this.end, start + chunkRows) - 1;
             if (last - start + 1 < chunkRows && !this.finished) continue;
-            const top = this.rowAt(start).offsetTop;
-            const lastRow = this.rowAt(last);
-            const height = lastRow.offsetTop + lastRow.offsetHeight - top;
+            const height = this.rowAt(last).getBoundingClientRect().bottom - this.rowAt(start).getBoundingClientRect().top;
             const before = this.heights[chunk];
             if (before === undefined) this.measuredRows += last - start + 1;
             this.measuredHeight += height - (before ?? 0);

@@ -1,5 +1,7 @@
 #include "shell/caption_fit.h"
 
+#include "platform/qt/deferred_style_icons.h"
+
 #include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QLabel>
@@ -66,7 +68,7 @@ bool atReferenceDesktop(const QWidget& window, std::span<const ControlPlace> lay
 {
     const QLatin1String referenceFamily("DejaVu Sans");
     if (window.font().pointSizeF() != 9 || window.logicalDpiX() != 96 || window.logicalDpiY() != 96
-        || window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        || platform::drawingStyleName(*window.style()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return false;
     return std::all_of(layout.begin(), layout.end(), [&](const ControlPlace& place) {
         const QWidget* control = controlAt(window, place);

@@ -1,4 +1,5 @@
 #include "platform/qt/app_info.h"
+#include "platform/qt/deferred_style_icons.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/start_again.h"
 #include "shell/main_window.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     const bool startedAgain = platform::startedAgain();
     const auto app = platform::openApplication(argc, argv);
+    platform::deferStyleIcons();
     QApplication::setApplicationName(platform::applicationTitle());
     QApplication::setApplicationVersion(platform::versionText());
     // Ties the windows to the desktop entry, for the desktop's icon and name.

@@ -24,25 +24,24 @@ export class ListFind {
     find(from, step) {
         const text = this.field.value;
         const names = this.view.names;
-        if (!text) {
+        // The places of the names that hold the text, in one pass over the list.
+        const holding = [];
+        if (text) names.forEach((name, i) => name.includes(text) && holding.push(i));
+        if (holding.length === 0) {
             this.view.showFound(-1);
-            this.message.textContent = "";
+            this.message.textContent = text ? `No name in the list holds '${text}'.` : "";
             return;
         }
-        let found = 0;
-        for (const name of names) if (name.includes(text)) ++found;
-        if (found === 0) {
-            this.view.showFound(-1);
-            this.message.textContent = `No name in the list holds '${text}'.`;
-            return;
-        }
-        let index = (from + names.length) % names.length;
-        while (!names[index].includes(text)) index = (index + step + names.length) % names.length;
-        let before = 0;
-        for (let i = 0; i < index; ++i) if (names[i].includes(text)) ++before;
+        // The first of them from `from` on, going by step, round the list's ends.
+        const start = (from + names.length) % names.length;
+        const next = holding.findIndex((i) => i >= start);
+        const upTo = next < 0 ? holding.length : next; // those before start
+        let at = upTo % holding.length;
+        if (step < 0) at = holding[upTo] === start ? upTo : (upTo - 1 + holding.length) % holding.length;
+        const index = holding[at];
         this.view.showFound(index);
         this.message.textContent =
-            `${before + 1} of ${counted(found, "name that holds", "names that hold")} '${text}': ` +
+            `${at + 1} of ${counted(holding.length, "name that holds", "names that hold")} '${text}': ` +
             `name ${index + 1} of ${names.length}. Enter shows the next.`;
     }
 
